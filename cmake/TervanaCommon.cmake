@@ -1,0 +1,32 @@
+# Settings every target of ours shares.
+add_library(tervana_common INTERFACE)
+target_compile_features(tervana_common INTERFACE cxx_std_20)
+target_compile_options(tervana_common INTERFACE
+    -Wall -Wextra -Wno-missing-field-initializers)
+target_compile_definitions(tervana_common INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CONTEXTLESS_CONNECT
+    QT_USE_QSTRINGBUILDER
+    QT_NO_KEYWORDS)
+if(TERVANA_SANITIZE)
+    target_compile_options(tervana_common INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(tervana_common INTERFACE -fsanitize=address,undefined)
+endif()
+target_link_options(tervana_common INTERFACE -Wl,--as-needed)
+
+# Adds a GoogleTest executable registered with ctest.
+#   tervana_add_test(NAME <name> SOURCES ... LIBS ... [LABELS ...] [GUI])
+function(tervana_add_test)
+    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE tervana_common tvtestmain GTest::gtest GTest::gmock ${T_LIBS})
+    set(env "TERVANA_TESTING=1")
+    if(T_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    gtest_discover_tests(${T_NAME}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" SKIP_RETURN_CODE 77)
+endfunction()

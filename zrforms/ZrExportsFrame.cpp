@@ -1,0 +1,6 @@
+#include "zrforms.h"
+
+extern "C" int32_t MyVer(void)
+{
+    return 2;
+}
