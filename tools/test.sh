@@ -10,6 +10,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j "$jobs"
 tools/fbserver.sh start build-test
 trap 'tools/fbserver.sh stop build-test' EXIT
+# Server-mode tests read the server's address and test login from the environment.
+set -a; . build-test/fbserver.env; set +a
 (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVANA_SANITIZE=ON -DTERVANA_BUILD_BENCH=OFF
