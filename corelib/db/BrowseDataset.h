@@ -1,0 +1,173 @@
+#pragma once
+
+#include "FbField.h"
+#include "FbParam.h"
+#include "FilterExpression.h"
+
+#include <QFlags>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tv::db {
+
+class FbConnection;
+class FbQuery;
+class FbTransaction;
+
+enum class LocateOption {
+    CaseInsensitive = 0x1,
+    PartialKey = 0x2, // the value is a prefix of the field
+    Wildcard = 0x4    // "%" in the value stands for any run of characters
+};
+Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+
+struct SortKey
+{
+    QString field;
+    bool descending = false;
+};
+
+// Display patterns of a dataset: Qt date/time patterns, number patterns as
+// the windows write them ("#,##0.00"), handed to the number formatter.
+struct DisplayFormats
+{
+    QString dateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    QString date = QStringLiteral("yyyy-MM-dd");
+    QString time = QStringLiteral("HH:mm:ss");
+    QString number; // empty: plain shortest form
+};
+
+// A select read completely into memory, with a current row, locate, an
+// in-memory sort and a client-side filter, as the list windows use it.
+// Row numbers are 0-based positions in the visible (filtered, sorted) order.
+class BrowseDataset final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BrowseDataset)
+
+public:
+    using NumberFormatter = std::function<QString(double value, const QString& pattern)>;
+
+    BrowseDataset(FbConnection& connection, FbTransaction& transaction, QObject* parent = nullptr);
+    ~BrowseDataset() override;
+
+    FbTransaction& transaction() const;
+    void setSql(const QString& sql); // closes the dataset
+    const QString& sql() const;
+    FbParam param(const QString& name);
+
+    // Runs the select and caches every row; starts the transaction when
+    // needed and leaves it open. Throws FbError; the dataset is then closed.
+    void open();
+    void close();
+    bool isOpen() const { return m_open; }
+    // Re-reads with the same statement and parameters and moves back to the
+    // row with the same "ID" (or the same row number when there is no ID).
+    void refresh();
+
+    // Fields
+    const std::vector<FbField>& fields() const { return m_fields; }
+    int fieldCount() const { return int(m_fields.size()); }
+    int fieldIndex(const QString& name) const; // case-insensitive, -1 when absent
+
+    // Rows and the current row
+    int rowCount() const { return int(m_view.size()); }
+    int totalRowCount() const { return int(m_rows.size()); } // ignoring the filter
+    bool isEmpty() const { return m_view.empty(); }
+    int recNo() const { return m_current; } // -1 when empty
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    void first();
+    void last();
+    void next();  // past the last row sets eof and stays on the last
+    void prior(); // before the first sets bof and stays on the first
+    bool moveTo(int row);
+
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString& field) const;
+    QVariant value(const QString& field) const; // current row; invalid when none
+    bool isNull(const QString& field) const;
+    int asInt(const QString& field) const;
+    QString asString(const QString& field) const;
+    double asDouble(const QString& field) const;
+    QDateTime asDateTime(const QString& field) const;
+    const std::vector<QVariant>& rowValues(int row) const;
+
+    // Locate: from the first row, onwards from the row after the current one,
+    // or backwards from the row before it. Moves there and returns true when
+    // found; the current row stays otherwise.
+    bool locate(const QString& field, const QVariant& value, LocateOptions options = {});
+    bool locateNext(const QString& field, const QVariant& value, LocateOptions options = {});
+    bool locatePrior(const QString& field, const QVariant& value, LocateOptions options = {});
+    // Moves to the row whose field "ID" equals id: exact, no options.
+    bool locateId(qint64 id);
+
+    // Sort by fields in memory (stable; NULL first ascending). Empty list:
+    // back to the server's order.
+    void sort(const QList<SortKey>& keys);
+    const QList<SortKey>& sortKeys() const { return m_sortKeys; }
+
+    // Filter: parses the text (false and the evaluator's message on a fault,
+    // nothing changes then); applied while filtered is on.
+    bool setFilter(const QString& expression, QString* error = nullptr);
+    const QString& filter() const { return m_filterText; }
+    void setFiltered(bool on);
+    bool isFiltered() const { return m_filtered; }
+    void setFilterCaseInsensitive(bool on);
+
+    // Display
+    void setDisplayFormats(const DisplayFormats& formats);
+    const DisplayFormats& displayFormats() const { return m_formats; }
+    void setDisplayFormat(const QString& field, const QString& pattern); // per field
+    QString displayText(int row, int column) const;
+    QString displayText(int row, const QString& field) const;
+    // The number formatter for patterns; process-wide (the formatting helpers set it).
+    static void setNumberFormatter(NumberFormatter formatter);
+
+    // While disabled no currentChanged is sent; enabling sends one if the row moved.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disabled > 0; }
+
+Q_SIGNALS:
+    void aboutToReset(); // rows are about to be replaced (open, close, sort, filter)
+    void reset();        // rows were replaced
+    void currentChanged(int row);
+
+private:
+    void rebuildView();
+    void setCurrent(int row, bool notify = true);
+    void notifyCurrent();
+    int findRow(int column, const QVariant& value, LocateOptions options, int from, int step) const;
+
+    std::unique_ptr<FbQuery> m_query;
+    bool m_open = false;
+    std::vector<FbField> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    std::vector<std::vector<QVariant>> m_rows;
+    std::vector<int> m_view;
+    int m_current = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    QList<SortKey> m_sortKeys;
+    QString m_filterText;
+    FilterExpression m_filterExpr;
+    bool m_filtered = false;
+    bool m_filterCaseInsensitive = false;
+    DisplayFormats m_formats;
+    QHash<int, QString> m_fieldFormats;
+    int m_disabled = 0;
+    int m_notifiedRow = -1;
+    bool m_pendingNotify = false;
+};
+
+} // namespace tv::db
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(tv::db::LocateOptions)
