@@ -1,0 +1,167 @@
+#include "IniFile.h"
+
+#include "text/Win1250.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace tv::ini {
+
+using namespace Qt::StringLiterals;
+
+IniFile::IniFile(const QString& fileName)
+    : m_fileName(fileName)
+{
+}
+
+bool IniFile::exists() const
+{
+    return !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile();
+}
+
+QString IniFile::decode(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return text::fromWin1250(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+IniDocument IniFile::load() const
+{
+    if (m_fileName.isEmpty())
+        return {};
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return IniDocument::parse(decode(file.readAll()));
+}
+
+bool IniFile::save(const IniDocument& document)
+{
+    if (m_fileName.isEmpty()) {
+        m_error = u"no file name"_s;
+        return false;
+    }
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    file.write(document.toText().toUtf8());
+    if (!file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+bool IniFile::modify(const std::function<bool(IniDocument&)>& change)
+{
+    IniDocument doc = load();
+    const QString before = doc.toText();
+    if (!change(doc)) {
+        m_error = u"not a valid INI entry"_s;
+        return false;
+    }
+    // The first write creates the file even when nothing else changes.
+    if (doc.toText() == before && exists())
+        return true;
+    return save(doc);
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    return load().value(section, key).value_or(defaultValue);
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    const auto text = load().value(section, key);
+    if (!text)
+        return defaultValue;
+    bool ok = false;
+    int value = 0;
+    if (text->startsWith(u'$'))
+        value = text->mid(1).toInt(&ok, 16);
+    else if (text->startsWith(u"0x"_s, Qt::CaseInsensitive))
+        value = text->mid(2).toInt(&ok, 16);
+    else
+        value = text->toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+double IniFile::readFloat(const QString& section, const QString& key, double defaultValue) const
+{
+    const auto text = load().value(section, key);
+    if (!text)
+        return defaultValue;
+    bool ok = false;
+    const double value = text->toDouble(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    return modify([&](IniDocument& doc) { return doc.setValue(section, key, value); });
+}
+
+bool IniFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::writeBool(const QString& section, const QString& key, bool value)
+{
+    return writeString(section, key, value ? u"1"_s : u"0"_s);
+}
+
+bool IniFile::writeFloat(const QString& section, const QString& key, double value)
+{
+    return writeString(section, key, QString::number(value, 'g', 15));
+}
+
+bool IniFile::deleteKey(const QString& section, const QString& key)
+{
+    IniDocument doc = load();
+    return !doc.removeKey(section, key) || save(doc);
+}
+
+bool IniFile::eraseSection(const QString& section)
+{
+    IniDocument doc = load();
+    return !doc.removeSection(section) || save(doc);
+}
+
+bool IniFile::sectionExists(const QString& section) const
+{
+    return load().hasSection(section);
+}
+
+bool IniFile::valueExists(const QString& section, const QString& key) const
+{
+    return load().value(section, key).has_value();
+}
+
+QStringList IniFile::readSections() const
+{
+    return load().sections();
+}
+
+QStringList IniFile::readSection(const QString& section) const
+{
+    return load().keys(section);
+}
+
+} // namespace tv::ini
