@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace tv::util {
+
+// Formats numbers with the picture patterns the windows use ("0.##", "0.00",
+// "0.#0", "#0.####", "#,##0.00", "#,###,##0", "###,###,##0 b", "00").
+//
+// '0' is a digit that is always shown, '#' one shown only when significant,
+// the first '.' places the decimal point (written only when a decimal digit
+// follows), a ',' anywhere groups the integer digits by three; any other
+// character, and text in quotes, is copied. Up to three sections split by ';'
+// (positive;negative;zero). The number is taken to 15 significant digits and
+// rounded half away from zero, so 1.005 with "0.00" gives "1.01". Separators
+// are always "." and ",".
+class NumberFormat final
+{
+public:
+    NumberFormat() = delete;
+
+    static QString format(double value, QStringView pattern);
+};
+
+} // namespace tv::util
