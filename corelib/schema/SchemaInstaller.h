@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DatabaseDef.h"
+
+#include <QString>
+
+namespace tv::db {
+class FbConnection;
+}
+
+namespace tv::schema {
+
+// Builds the structure of one database from its creation script, statement
+// by statement, each in its own committed transaction (later statements
+// refer to the objects of earlier ones). Procedure and trigger bodies run
+// as they stand: their ":name" references are PSQL, not parameters.
+class SchemaInstaller final
+{
+public:
+    explicit SchemaInstaller(db::FbConnection& connection);
+
+    // Runs the script of kind on the attached, still empty database; on the
+    // main database also stores a fresh password-hash salt. Throws
+    // db::FbError naming the statement that failed.
+    void install(DatabaseKind kind);
+
+    // Creates the database file (WIN1250, the kind's dialect, forced writes)
+    // and installs its structure. A local file that could not be completed
+    // is removed again. Throws db::FbError.
+    static void createDatabase(DatabaseKind kind, const QString& databaseName, const QString& user,
+                               const QString& password);
+
+    static constexpr int kPageSize = 16384;
+
+private:
+    void execute(const QString& statement);
+    void writePasswordSalt();
+
+    db::FbConnection& m_connection;
+};
+
+} // namespace tv::schema

@@ -1,0 +1,31 @@
+/* Photo database (fotobase.fdb): SQL dialect 1, character set WIN1250.
+   Run statement by statement after the database was created. */
+
+SET SQL DIALECT 1;
+
+/* A picture is found by the pair (IDP, ID1); the loader keeps it unique. */
+CREATE TABLE FOTOGRAFIE (
+    ID          INTEGER NOT NULL,
+    IDP         INTEGER NOT NULL,
+    ID1         INTEGER NOT NULL,
+    FOTO        BLOB SUB_TYPE 0,
+    ORGFILENAME VARCHAR(255),
+    ROZMIAR     INTEGER,
+    CONSTRAINT PK_FOTOGRAFIE PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_FOTOGRAFIE_ID;
+
+CREATE UNIQUE INDEX FOTOGRAFIE_IDP_ID1 ON FOTOGRAFIE (IDP, ID1);
+
+SET TERM ^ ;
+
+CREATE TRIGGER FOTOGRAFIE_BI FOR FOTOGRAFIE ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_FOTOGRAFIE_ID, 1);
+END^
+
+SET TERM ; ^
+
+COMMIT;

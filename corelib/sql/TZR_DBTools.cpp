@@ -1,0 +1,50 @@
+#include "TZR_DBTools.h"
+
+#include "db/FbConnection.h"
+#include "db/FbError.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace tv::sql {
+
+bool TZR_DBTools::OpenDatabase(db::FbConnection& connection, const QString& fileName, const QString& note)
+{
+    connection.detach();
+    const QString name = m_settings.serverPath + fileName;
+    try {
+        connection.attach(name, m_settings.user, m_settings.password);
+        return true;
+    } catch (const db::FbError& e) {
+        if (m_dialogs.centreOnScreen)
+            m_dialogs.centreOnScreen();
+        const DbErrorDialogArgs args{u"Brak połączenia z bazą danych"_s, note, m_settings.serverIniPath, name,
+                                     e.message(), 2};
+        if (m_dialogs.databaseError)
+            m_dialogs.databaseError(args);
+        else
+            qWarning().noquote() << args.title << args.databaseName << args.errorText;
+        if (m_dialogs.terminate)
+            m_dialogs.terminate();
+        else
+            QCoreApplication::quit();
+        return false;
+    }
+}
+
+int TZR_DBTools::CheckDatabaseVersion(db::FbQuery& mainQuery, int programDbVersion)
+{
+    const int found = m_sql.ReadIntById(mainQuery, 555, u"nrv"_s, u"Kver"_s);
+    if (found != programDbVersion) {
+        const QString text = u"Niezgodny numer wersjii bazy danych !  "_s;
+        if (m_dialogs.okMessage)
+            m_dialogs.okMessage(text, 2);
+        else
+            qWarning().noquote() << text;
+    }
+    return found;
+}
+
+} // namespace tv::sql

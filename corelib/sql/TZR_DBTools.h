@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DbToolsDialogs.h"
+#include "MysysSql.h"
+
+#include <QString>
+
+#include <utility>
+
+namespace tv::db {
+class FbConnection;
+class FbQuery;
+} // namespace tv::db
+
+namespace tv::sql {
+
+// Where server-mode databases live and how to log in to them. Filled from
+// the configuration (ServerPath, the server INI file, the installation's
+// database login) before the first OpenDatabase.
+struct ServerSettings
+{
+    QString serverPath;    // prefix put before each file name, e.g. "localhost:/srv/tervana/"
+    QString serverIniPath; // full path of the server INI file, shown in the error window
+    QString user;
+    QString password;
+};
+
+// Opening of server-mode databases and the database version check.
+class TZR_DBTools final
+{
+public:
+    TZR_DBTools() = default;
+
+    void setServerSettings(const ServerSettings& settings) { m_settings = settings; }
+    const ServerSettings& serverSettings() const { return m_settings; }
+    void setDialogs(DbToolsDialogs dialogs) { m_dialogs = std::move(dialogs); }
+
+    // Disconnects, attaches ServerPath + fileName. On an error: the database
+    // error window ("Brak połączenia z bazą danych", the note as subtitle),
+    // then asks the application to terminate and answers false.
+    bool OpenDatabase(db::FbConnection& connection, const QString& fileName, const QString& note);
+
+    // Reads KVER row 555 (-1 when missing or unreadable); when it differs
+    // from programDbVersion shows "Niezgodny numer wersjii bazy danych !  ".
+    // Answers the version found, for the configuration's FoundDbVersion.
+    int CheckDatabaseVersion(db::FbQuery& mainQuery, int programDbVersion);
+
+private:
+    ServerSettings m_settings;
+    DbToolsDialogs m_dialogs;
+    MysysSql m_sql;
+};
+
+} // namespace tv::sql
