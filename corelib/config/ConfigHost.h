@@ -1,19 +1,10 @@
 #pragma once
 
+#include "sql/DbToolsDialogs.h"
+
 #include <QString>
 
 namespace tv::config {
-
-// What the database error window of the dialog library shows.
-struct DatabaseErrorReport
-{
-    QString title;
-    QString subtitle;
-    QString iniFilePath;
-    QString databaseName;
-    QString errorText;
-    int scheme = 2;
-};
 
 // The window-side steps of the configuration, done by the program (dialogs of
 // the dialog library, the forms library's DllSetPath, the application title).
@@ -28,7 +19,7 @@ public:
     // An OK box centred on the screen.
     virtual void showMessage(const QString& text) = 0;
     // The database error window, centred on the screen.
-    virtual void showDatabaseError(const DatabaseErrorReport& report) = 0;
+    virtual void showDatabaseError(const sql::DbErrorDialogArgs& report) = 0;
     virtual QString applicationTitle() const = 0;
     virtual void setApplicationTitle(const QString& title) = 0;
     // Hands the settings folder to the forms library.

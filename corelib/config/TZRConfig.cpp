@@ -152,7 +152,7 @@ bool TZRConfig::openLocal(db::FbConnection* connection, const QString& fileName,
     } catch (const std::exception& e) {
         errorText = QString::fromLocal8Bit(e.what());
     }
-    DatabaseErrorReport report;
+    sql::DbErrorDialogArgs report;
     report.title = title;
     report.subtitle = u"Wersja jednostanowiskowa - plik ini nie jest wykorzystywany "_s;
     report.iniFilePath = u"x"_s;

@@ -13,14 +13,14 @@ class RecordingHost final : public config::ConfigHost
 public:
     void createSharedResources() override { ++sharedResourcesCreated; }
     void showMessage(const QString& text) override { messages.append(text); }
-    void showDatabaseError(const config::DatabaseErrorReport& report) override { databaseErrors.append(report); }
+    void showDatabaseError(const sql::DbErrorDialogArgs& report) override { databaseErrors.append(report); }
     QString applicationTitle() const override { return title; }
     void setApplicationTitle(const QString& t) override { title = t; }
     void setLibraryPath(const QString& userFolder) override { libraryPaths.append(userFolder); }
 
     int sharedResourcesCreated = 0;
     QStringList messages;
-    QList<config::DatabaseErrorReport> databaseErrors;
+    QList<sql::DbErrorDialogArgs> databaseErrors;
     QString title;
     QStringList libraryPaths;
 };

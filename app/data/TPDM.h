@@ -1,0 +1,50 @@
+#pragma once
+
+#include "db/FbConnection.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
+
+#include <QString>
+
+namespace tv {
+class TVostekPlus;
+namespace config {
+class ConfigHost;
+class InstallSettings;
+} // namespace config
+} // namespace tv
+
+namespace tv::app {
+
+// The main data module: owns the three database connections with their
+// transaction and general-purpose query, and configures the services object
+// for this program before anything is opened.
+class TPDM final
+{
+    Q_DISABLE_COPY_MOVE(TPDM)
+
+public:
+    TPDM(TVostekPlus& services, const config::InstallSettings& install, config::ConfigHost* host);
+
+    // Fills the configuration in the designed order, then runs Prepare.
+    void DataModuleCreate();
+
+    static constexpr int ProgramDbVersion = 5;
+
+    db::FbConnection pFIBDatabase1;
+    db::FbTransaction pFIBTransaction1{pFIBDatabase1};
+    db::FbQuery pFIBQueryP1{pFIBDatabase1, pFIBTransaction1};
+    db::FbConnection pFIBDatabaseFOTO;
+    db::FbTransaction pFIBTransactionFOTO{pFIBDatabaseFOTO};
+    db::FbQuery pFIBQueryFOTO{pFIBDatabaseFOTO, pFIBTransactionFOTO};
+    db::FbConnection pFIBDatabaseFILE;
+    db::FbTransaction pFIBTransactionFILE{pFIBDatabaseFILE};
+    db::FbQuery pFIBQueryFILE{pFIBDatabaseFILE, pFIBTransactionFILE};
+
+private:
+    TVostekPlus& m_services;
+    const config::InstallSettings& m_install;
+    config::ConfigHost* m_host = nullptr;
+};
+
+} // namespace tv::app

@@ -1,0 +1,11 @@
+#include "TVostekPlus.h"
+
+namespace tv {
+
+TVostekPlus& VostekPlus()
+{
+    static TVostekPlus services;
+    return services;
+}
+
+} // namespace tv

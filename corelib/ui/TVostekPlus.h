@@ -1,0 +1,50 @@
+#pragma once
+
+#include "config/TZRConfig.h"
+#include "sql/TZR_DBTools.h"
+#include "sql/TZR_Info.h"
+#include "util/TKDebugLink.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace tv {
+
+// One value an editor hook hands back to the record editor.
+struct HookValue
+{
+    std::int32_t Target = 0; // field number 1..25
+    QString Type;            // "STRING", "FLOAT" or "INTEGER"; empty: unused
+    QString Text;
+    std::int32_t IntValue = 0;
+    float FloatValue = 0.0f;
+};
+
+// The services object: every service of the core library, reached through
+// one global instance. Members are created in declaration order with the
+// object and never replaced; they carry their designed names.
+class TVostekPlus final
+{
+    Q_DISABLE_COPY_MOVE(TVostekPlus)
+
+public:
+    TVostekPlus() = default;
+
+    config::TZRConfig Config;
+    sql::TZR_DBTools DBTools;
+    sql::TZR_Info Info;
+    util::TKDebugLink DebugLink;
+
+    // Values of the record editor.
+    std::int32_t LastId = 0;
+    std::int32_t ParentId = 0;
+    std::array<HookValue, 25> HookValues{};
+};
+
+// The program's one services object, created on first use (at start-up) and
+// kept until the process ends.
+TVostekPlus& VostekPlus();
+
+} // namespace tv

@@ -1,0 +1,105 @@
+#include "data/TPDM.h"
+
+#include "config/InstallSettings.h"
+#include "ui/TVostekPlus.h"
+
+#include "RecordingHost.h"
+#include "TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using tv::app::TPDM;
+using tv::config::InstallSettings;
+
+namespace {
+
+class DataModule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldData = qgetenv("TERVANA_DATA_DIR");
+        m_oldTmp = qgetenv("TMPDIR");
+        qputenv("TERVANA_DATA_DIR", QFile::encodeName(m_dir.filePath(u"data"_s)));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+        m_services.Config.ProgramFile = m_dir.filePath(u"prog/tervana"_s);
+        m_dir.writeFile(u"prog/serwer.ini"_s, "[sql]\nbaza=localhost:/srv/tervana/\n");
+    }
+    void TearDown() override
+    {
+        qputenv("TERVANA_DATA_DIR", m_oldData);
+        qputenv("TMPDIR", m_oldTmp);
+    }
+
+    tv::test::TempDir m_dir;
+    QByteArray m_oldData;
+    QByteArray m_oldTmp;
+    tv::test::RecordingHost m_host;
+    tv::TVostekPlus m_services;
+};
+
+} // namespace
+
+TEST_F(DataModule, SingleStationValues)
+{
+    InstallSettings install(m_dir.filePath(u"none.conf"_s));
+    ASSERT_TRUE(install.load()); // missing: single station
+    TPDM pdm(m_services, install, &m_host);
+    pdm.DataModuleCreate();
+
+    const auto& c = m_services.Config;
+    EXPECT_EQ(c.AppTitle, u"Tervana 5"_s);
+    EXPECT_EQ(c.ProgramDbVersion, 5);
+    EXPECT_FALSE(c.ServerMode);
+    EXPECT_EQ(c.SubFolder, u"quorixsoft/tvk51s/"_s);
+    EXPECT_TRUE(c.EmergencyPassword.isEmpty());
+    EXPECT_EQ(c.MainDb, &pdm.pFIBDatabase1);
+    EXPECT_EQ(c.MainQuery, &pdm.pFIBQueryP1);
+    EXPECT_EQ(c.PhotoDb, &pdm.pFIBDatabaseFOTO);
+    EXPECT_EQ(c.PhotoQuery, &pdm.pFIBQueryFOTO);
+    EXPECT_EQ(c.FileDb, &pdm.pFIBDatabaseFILE);
+    EXPECT_EQ(c.FileQuery, &pdm.pFIBQueryFILE);
+    EXPECT_TRUE(c.UsePhotoDb);
+    EXPECT_TRUE(c.UseFileDb);
+    // Prepare ran with the program's host.
+    EXPECT_EQ(c.UserFolder, m_dir.filePath(u"data/quorixsoft/tvk51s/"_s));
+    EXPECT_EQ(m_host.title, u"Tervana 5"_s);
+    EXPECT_EQ(m_host.libraryPaths, QStringList{c.UserFolder});
+}
+
+TEST_F(DataModule, ServerModeAndLoginComeFromTheInstallation)
+{
+    InstallSettings install(m_dir.filePath(u"tervana.conf"_s));
+    install.setServerMode(true);
+    install.setDatabaseUser(u"TERVANA"_s);
+    install.setDatabasePassword(u"pw"_s);
+    ASSERT_TRUE(install.setEmergencyPassword(u"ab12cd34e"_s));
+    TPDM pdm(m_services, install, &m_host);
+    pdm.DataModuleCreate();
+
+    const auto& c = m_services.Config;
+    EXPECT_TRUE(c.ServerMode);
+    EXPECT_EQ(c.SubFolder, u"quorixsoft/tvk5/"_s);
+    EXPECT_EQ(c.UserFolder, m_dir.filePath(u"data/quorixsoft/tvk5/"_s));
+    EXPECT_EQ(c.DatabaseUser, u"TERVANA"_s);
+    EXPECT_TRUE(InstallSettings::emergencyPasswordMatches(c.EmergencyPassword, u"AB12CD34E"_s));
+    // The database tools open server databases from the same place and login.
+    const auto& server = m_services.DBTools.serverSettings();
+    EXPECT_EQ(server.serverPath, u"localhost:/srv/tervana/"_s);
+    EXPECT_EQ(server.serverIniPath, m_dir.filePath(u"prog/serwer.ini"_s));
+    EXPECT_EQ(server.user, u"TERVANA"_s);
+    EXPECT_EQ(server.password, u"pw"_s);
+}
+
+TEST(Services, OneGlobalObjectWithEditorValues)
+{
+    tv::TVostekPlus& a = tv::VostekPlus();
+    EXPECT_EQ(&a, &tv::VostekPlus());
+    EXPECT_EQ(a.HookValues.size(), 25u);
+    EXPECT_EQ(a.LastId, 0);
+    EXPECT_EQ(a.ParentId, 0);
+    EXPECT_TRUE(a.HookValues.front().Type.isEmpty());
+}
