@@ -1,6 +1,15 @@
-/* Public interface of libvdx.so, the dialog library. */
+/* Public interface of libvdx.so, the dialog library.
+ *
+ * Plain C functions only. Texts are zero-terminated Windows-1250; a null
+ * pointer is empty text. Bools are bytes (0 false, anything else true).
+ * A colour scheme is a byte 0..7 (above 7 keeps the designed look).
+ * A text returned by the library belongs to it and stays valid until the next
+ * call of the same export; copy it at once. No error ever leaves a call: a
+ * failing dialog shows "Error in Vdialog1DLL: ..." and returns its fallback.
+ */
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -8,6 +17,109 @@ extern "C" {
 #endif
 
 #define VDX_API __attribute__((visibility("default")))
+
+/* Native window id of the host's main window (QWidget::winId()). */
+typedef uintptr_t VdxWindowHandle;
+
+/* ---- Library frame ------------------------------------------------------ */
+
+/* Dialogs are owned by this window from now on; 0 or an unknown id changes nothing. */
+VDX_API void syncappvxdll(VdxWindowHandle hostWindow);
+/* Rectangle (screen pixels) on which most dialogs centre themselves. */
+VDX_API void position(int32_t left, int32_t top, int32_t width, int32_t height);
+
+/* ---- Message and question dialogs --------------------------------------- */
+
+/* icon: 0 warning, 1 information, 2 error, other values none. */
+VDX_API void Dok1(const char* text, uint8_t plain, uint8_t scheme, uint8_t icon);
+/* windowColour: 0x00BBGGRR; icon: 0 information, 1 warning, 2 error. */
+VDX_API void Dok2(const char* text, int32_t reserved, uint8_t plain, int32_t windowColour,
+                  uint8_t icon);
+VDX_API void Dok4(const char* caption, const char* line1, const char* line2, const char* line3,
+                  const char* line4, int32_t width, uint8_t scheme);
+VDX_API void Dalarm2(const char* text, uint8_t scheme);
+/* 1 for "Tak", 0 otherwise (and after a failure). */
+VDX_API uint8_t Dtaknie1(const char* question, uint8_t scheme);
+VDX_API uint8_t Dtaknie2(const char* question, uint8_t scheme, uint8_t keys);
+/* 1 "Tak", 0 "Nie" or closed, -1 "Cofnij" (and after a failure). */
+VDX_API int32_t Dtakniecancel1(const char* question, uint8_t scheme);
+/* count 2..4; 1..4 for an item, 0 for "Anuluj" or closed. */
+VDX_API uint8_t Dminimenu1(const char* caption, const char* item1, const char* item2,
+                           const char* item3, const char* item4, uint8_t count, uint8_t scheme);
+
+/* ---- Password dialogs ---------------------------------------------------- */
+
+/* ---- Text and number entry dialogs -------------------------------------- */
+
+/* Short text (symbol); maxLength 0 = no limit; the filter refuses
+ * . , / \ @ # $ % ( ) [ ] < > ? * " ^ { } - : ;  Empty text when cancelled.
+ * Dgsymbol and Dgssymbol share one result text. */
+VDX_API const char* Dgsymbol(const char* title, const char* prompt, uint8_t filter,
+                             uint8_t maxLength, uint8_t scheme);
+VDX_API const char* Dgssymbol(const char* title, const char* initial, const char* prompt,
+                              uint8_t filter, uint8_t maxLength, uint8_t scheme);
+/* One-line comment; empty text when cancelled. keys: Enter/Esc work. */
+VDX_API const char* Dgcoment(const char* caption, int32_t reserved, uint8_t scheme, uint8_t keys);
+/* 0..maximum (maximum 0: any number); the initial value after Esc, -1 after a failure. */
+VDX_API int32_t Dgetnum2(const char* prompt, int32_t maximum, int32_t initial, uint8_t scheme);
+/* Decimal number typed with "."; -1 when nothing was typed, after Esc or a failure. */
+VDX_API double Dgetnum3(const char* caption, int32_t maxLength, uint8_t scheme, uint8_t keys);
+
+/* ---- Date, time, month, year and duration pickers ------------------------ */
+
+/* Date-times are day counts: day 0 = 1899-12-30, the fraction is the time of
+ * day. The pickers work to whole seconds and have no cancel. */
+
+#ifdef __cplusplus
+#define VDX_STATIC_ASSERT static_assert
+#else
+#define VDX_STATIC_ASSERT _Static_assert
+#endif
+
+/* Filled by ddrok. */
+typedef struct VdxYearRange {
+    int16_t firstYear;
+    int16_t lastYear;
+    uint8_t all;       /* "Wszystko" pressed */
+    uint8_t cancelled; /* "Anuluj" pressed */
+} VdxYearRange;
+VDX_STATIC_ASSERT(sizeof(VdxYearRange) == 6, "VdxYearRange layout");
+VDX_STATIC_ASSERT(offsetof(VdxYearRange, lastYear) == 2, "VdxYearRange layout");
+VDX_STATIC_ASSERT(offsetof(VdxYearRange, all) == 4, "VdxYearRange layout");
+VDX_STATIC_ASSERT(offsetof(VdxYearRange, cancelled) == 5, "VdxYearRange layout");
+
+/* Date and time; the current moment after a failure. */
+VDX_API double getdt(const char* caption, double initial, uint8_t scheme);
+/* Date at midnight; the current moment after a failure. */
+VDX_API double getdated(const char* caption, double initial, uint8_t scheme);
+/* Month 1..12; 1 when closed without a choice or after a failure. Caption not shown. */
+VDX_API int32_t getmc(const char* caption, uint8_t scheme);
+/* Fills *result; a null result shows nothing. */
+VDX_API void ddrok(VdxYearRange* result, const char* caption, uint8_t scheme);
+/* Duration as days, hours, minutes; returns seconds without the odd seconds
+ * (the given seconds after a failure). */
+VDX_API int32_t codetsec(const char* caption, int32_t seconds, uint8_t scheme);
+
+/* ---- Period pickers with shift presets ----------------------------------- */
+
+/* Filled by getdtoddo and getdoddo. */
+typedef struct VdxPeriod {
+    double from;
+    double to;
+    uint8_t cancelled; /* not closed with "OK" */
+} VdxPeriod;
+VDX_STATIC_ASSERT(sizeof(VdxPeriod) == 24, "VdxPeriod layout");
+VDX_STATIC_ASSERT(offsetof(VdxPeriod, to) == 8, "VdxPeriod layout");
+VDX_STATIC_ASSERT(offsetof(VdxPeriod, cancelled) == 16, "VdxPeriod layout");
+
+/* "Od" - "Do" with times; a null result shows nothing. */
+VDX_API void getdtoddo(VdxPeriod* result, const char* caption, double from, double to,
+                       uint8_t scheme);
+/* Dates only: from and to at midnight. */
+VDX_API void getdoddo(VdxPeriod* result, const char* caption, double from, double to,
+                      uint8_t scheme);
+
+/* ---- Connection error window and INI editor ------------------------------ */
 
 #ifdef __cplusplus
 }

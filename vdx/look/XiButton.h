@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ColourScheme.h"
+
+#include <QPushButton>
+
+namespace tv::look {
+
+// Push button painted as a soft gradient in one of the named colour sets.
+// Enter does not press it (only a click or Space does); dialogs that want
+// Enter handle it themselves.
+class XiButton final : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit XiButton(const QString& text, QWidget* parent = nullptr);
+
+    ButtonColourSet colourSet() const { return m_set; }
+    void setColourSet(ButtonColourSet set);
+    // The scheme's colour set; a scheme above 7 keeps the current set.
+    void applyScheme(int scheme);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ButtonColourSet m_set = ButtonColourSet::csNeoSilver;
+};
+
+} // namespace tv::look
