@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace tv::vdx {
+
+// A small RTF reader for the viewer: paragraphs, bold, italic, underline,
+// strike-out, font size, colours from the colour table, alignment, Windows-1250
+// escapes (\'xx) and Unicode escapes (\uN). Pictures, fields' instructions,
+// tables of fonts and styles and other destinations are skipped.
+class RtfReader final
+{
+public:
+    static constexpr int MaxDepth = 200;
+
+    static bool looksLikeRtf(const QByteArray& data);
+
+    // Fills doc from data; false with a message when the data is not RTF or
+    // nests deeper than MaxDepth (what was read so far stays in doc).
+    bool read(const QByteArray& data, QTextDocument* doc, QString* error = nullptr);
+
+    // Loads a file as RTF, or as Windows-1250 plain text when it is not RTF.
+    static bool loadFile(const QString& path, QTextDocument* doc, QString* error = nullptr);
+};
+
+} // namespace tv::vdx
