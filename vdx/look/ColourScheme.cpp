@@ -57,6 +57,13 @@ bool inRange(int scheme)
 
 } // namespace
 
+QString colourSetNameOf(ButtonColourSet set)
+{
+    static const char* const names[] = {"csNeoSilver", "csNeoSilver2", "csNeoSky", "csNeoDesert",
+                                        "csNeoSun",    "csNeoGrass",   "csNeoRed", "csNeoRose"};
+    return QString::fromLatin1(names[int(set)]);
+}
+
 std::optional<SchemeLook> schemeLook(int scheme)
 {
     if (!inRange(scheme))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include <optional>
 
@@ -40,6 +41,9 @@ struct InputColours {
 };
 
 inline constexpr int schemeCount = 8;
+
+// The designed name of a colour set ("csNeoSky").
+QString colourSetNameOf(ButtonColourSet set);
 
 // Look of a scheme; nullopt above 7, where dialogs keep their designed look.
 std::optional<SchemeLook> schemeLook(int scheme);

@@ -13,6 +13,9 @@ namespace tv::look {
 class TxiEdit final : public QLineEdit
 {
     Q_OBJECT
+    // Readable by name, so tests outside the library can check what a scheme did.
+    Q_PROPERTY(QColor normalBackground READ normalBackground)
+    Q_PROPERTY(QColor focusedBackground READ focusedBackground)
 
 public:
     explicit TxiEdit(QWidget* parent = nullptr);
@@ -21,6 +24,8 @@ public:
     // a scheme above 7 leaves the box as it is.
     void applyScheme(int scheme);
     const InputColours& colours() const { return m_colours; }
+    QColor normalBackground() const { return m_colours.background; }
+    QColor focusedBackground() const { return m_colours.focusedBackground; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

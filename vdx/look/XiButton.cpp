@@ -23,6 +23,11 @@ void XiButton::setColourSet(ButtonColourSet set)
     update();
 }
 
+QString XiButton::colourSetName() const
+{
+    return colourSetNameOf(m_set);
+}
+
 void XiButton::applyScheme(int scheme)
 {
     if (const auto look = schemeLook(scheme))

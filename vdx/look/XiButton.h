@@ -12,12 +12,15 @@ namespace tv::look {
 class XiButton final : public QPushButton
 {
     Q_OBJECT
+    // Readable by name, so tests outside the library can check what a scheme did.
+    Q_PROPERTY(QString colourSetName READ colourSetName)
 
 public:
     explicit XiButton(const QString& text, QWidget* parent = nullptr);
 
     ButtonColourSet colourSet() const { return m_set; }
     void setColourSet(ButtonColourSet set);
+    QString colourSetName() const;
     // The scheme's colour set; a scheme above 7 keeps the current set.
     void applyScheme(int scheme);
 
