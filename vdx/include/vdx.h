@@ -49,6 +49,12 @@ VDX_API uint8_t Dminimenu1(const char* caption, const char* item1, const char* i
 
 /* ---- Password dialogs ---------------------------------------------------- */
 
+/* The typed password exactly as typed (empty when nothing was typed). */
+VDX_API const char* Dpass(uint8_t scheme);
+/* *result becomes empty text at once and, when the user confirms two equal
+ * entries, the new password exactly as typed in the first box. */
+VDX_API void Dsetpass(const char** result, uint8_t scheme);
+
 /* ---- Text and number entry dialogs -------------------------------------- */
 
 /* Short text (symbol); maxLength 0 = no limit; the filter refuses
@@ -120,6 +126,11 @@ VDX_API void getdoddo(VdxPeriod* result, const char* caption, double from, doubl
                       uint8_t scheme);
 
 /* ---- Connection error window and INI editor ------------------------------ */
+
+VDX_API void ddberror(const char* title, const char* subtitle, const char* iniPath,
+                      const char* database, const char* errorText, uint8_t scheme);
+VDX_API void dinieditor(const char* caption, const char* iniPath, int32_t reserved1,
+                        int32_t reserved2, uint8_t scheme);
 
 #ifdef __cplusplus
 }
