@@ -128,7 +128,8 @@ public:
     void setDisplayFormat(const QString& field, const QString& pattern); // per field
     QString displayText(int row, int column) const;
     QString displayText(int row, const QString& field) const;
-    // The number formatter for patterns; process-wide (the formatting helpers set it).
+    // Replaces the number formatter for patterns (process-wide); by default
+    // the program's own NumberFormat.
     static void setNumberFormatter(NumberFormatter formatter);
 
     // While disabled no currentChanged is sent; enabling sends one if the row moved.

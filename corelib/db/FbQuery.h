@@ -41,6 +41,12 @@ public:
     const QString& sql() const;
     // The statement as sent to the server (":name" replaced by "?").
     const QString& serverSql() const;
+    // Off: ":name" is left to the server (procedure language). Statements
+    // starting with CREATE, ALTER, RECREATE or EXECUTE BLOCK are never parsed.
+    void setParamCheck(bool on);
+    // Off: blob fields are not read but hand out their FbBlobId (QVariant),
+    // for streaming large blobs with FbBlob. On by default.
+    void setFetchBlobs(bool on);
 
     // Parameters by name (case-insensitive) or by 0-based position of the
     // distinct names; an unknown name or position throws FbError.

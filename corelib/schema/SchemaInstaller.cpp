@@ -10,6 +10,7 @@
 #include "text/Win1250.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <ibase.h>
 #include <sodium.h>
@@ -19,6 +20,13 @@ using namespace Qt::StringLiterals;
 namespace tv::schema {
 
 namespace {
+
+bool isDataStatement(const QString& statement)
+{
+    static const QRegularExpression re(u"^(INSERT|UPDATE|DELETE|MERGE|EXECUTE\\s+PROCEDURE)\\b"_s,
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(statement).hasMatch();
+}
 
 QString randomSaltHex()
 {
@@ -44,30 +52,43 @@ void SchemaInstaller::install(DatabaseKind kind)
     const QStringList statements = schemaStatements(kind);
     if (statements.isEmpty())
         throw db::FbError(u"Brak skryptu struktury bazy "_s + databaseDef(kind).fileName);
-    for (const QString& statement : statements)
-        execute(statement);
+    // Definitions share one transaction (every commit is a forced write);
+    // rows can only go into tables whose definition is committed.
+    db::FbTransaction transaction(m_connection);
+    transaction.start();
+    bool pendingDefinitions = false;
+    try {
+        for (const QString& statement : statements) {
+            const bool definition = !isDataStatement(statement);
+            if (!definition && pendingDefinitions) {
+                transaction.commit();
+                transaction.start();
+            }
+            execute(transaction, statement);
+            pendingDefinitions = definition;
+        }
+        transaction.commit();
+    } catch (const db::FbError&) {
+        if (transaction.isActive())
+            transaction.rollback();
+        throw;
+    }
     if (kind == DatabaseKind::Main)
         writePasswordSalt();
 }
 
 // Through the client call directly: the layer's queries would take the
 // ":name" references of procedure bodies for parameters.
-void SchemaInstaller::execute(const QString& statement)
+void SchemaInstaller::execute(db::FbTransaction& transaction, const QString& statement)
 {
     const auto bytes = text::toWin1250(statement);
     if (!bytes)
         throw db::FbError::unencodable(u"skrypt"_s, statement);
-    db::FbTransaction transaction(m_connection);
-    transaction.start();
     ISC_STATUS_ARRAY status{};
     if (isc_dsql_execute_immediate(status, m_connection.handlePtr(), transaction.handlePtr(), 0,
                                    bytes->constData(), static_cast<unsigned short>(m_connection.dialect()),
-                                   nullptr)) {
-        const db::FbError error = db::FbError::fromStatus(status, statement.left(200));
-        transaction.rollback();
-        throw error;
-    }
-    transaction.commit();
+                                   nullptr))
+        throw db::FbError::fromStatus(status, statement.left(200));
 }
 
 void SchemaInstaller::writePasswordSalt()

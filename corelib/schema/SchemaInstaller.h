@@ -6,14 +6,14 @@
 
 namespace tv::db {
 class FbConnection;
-}
+class FbTransaction;
+} // namespace tv::db
 
 namespace tv::schema {
 
 // Builds the structure of one database from its creation script, statement
-// by statement, each in its own committed transaction (later statements
-// refer to the objects of earlier ones). Procedure and trigger bodies run
-// as they stand: their ":name" references are PSQL, not parameters.
+// by statement. Procedure and trigger bodies run as they stand: their
+// ":name" references are PSQL, not parameters.
 class SchemaInstaller final
 {
 public:
@@ -33,7 +33,7 @@ public:
     static constexpr int kPageSize = 16384;
 
 private:
-    void execute(const QString& statement);
+    void execute(db::FbTransaction& transaction, const QString& statement);
     void writePasswordSalt();
 
     db::FbConnection& m_connection;

@@ -24,7 +24,7 @@ namespace tv::sql {
 // Operations that answer with a flag or -1 swallow database errors after a
 // rollback (the message stays in lastError()); ReadStringById and MaxId pass
 // them on.
-class MysysSql final
+class MysysSql
 {
 public:
     MysysSql() = default;

@@ -10,6 +10,11 @@
 
 #include <memory>
 
+// Skips the test, saying why, when the fixture could not make its database.
+#define TV_REQUIRE_DB(db)                                                                                          \
+    if (!(db).isReady())                                                                                           \
+    GTEST_SKIP() << "embedded Firebird not available: " << (db).error().toStdString()
+
 namespace tv::test {
 
 // A fresh, empty WIN1250 database on the embedded engine in a temporary

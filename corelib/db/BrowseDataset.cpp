@@ -1,0 +1,435 @@
+#include "BrowseDataset.h"
+
+#include "FbError.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
+#include "ValueCompare.h"
+
+#include "util/NumberFormat.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace tv::db {
+
+namespace {
+
+BrowseDataset::NumberFormatter& numberFormatter()
+{
+    static BrowseDataset::NumberFormatter formatter;
+    return formatter;
+}
+
+const QString IdField = u"ID"_s;
+
+} // namespace
+
+BrowseDataset::BrowseDataset(FbConnection& connection, FbTransaction& transaction, QObject* parent)
+    : QObject(parent)
+    , m_query(std::make_unique<FbQuery>(connection, transaction))
+{
+}
+
+BrowseDataset::~BrowseDataset() = default;
+
+FbTransaction& BrowseDataset::transaction() const
+{
+    return m_query->transaction();
+}
+
+void BrowseDataset::setSql(const QString& sql)
+{
+    close();
+    m_query->setSql(sql);
+}
+
+const QString& BrowseDataset::sql() const
+{
+    return m_query->sql();
+}
+
+FbParam BrowseDataset::param(const QString& name)
+{
+    return m_query->param(name);
+}
+
+void BrowseDataset::open()
+{
+    Q_EMIT aboutToReset();
+    m_open = false;
+    m_rows.clear();
+    m_view.clear();
+    m_current = -1;
+    try {
+        if (!m_query->transaction().isActive())
+            m_query->transaction().start();
+        m_query->exec();
+        m_fields = m_query->fields();
+        m_fieldIndex.clear();
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_fieldIndex.insert(m_fields[i].name.toUpper(), int(i));
+        while (!m_query->eof()) {
+            m_rows.push_back(m_query->takeRow());
+            m_query->next();
+        }
+        m_query->close();
+    } catch (...) {
+        m_rows.clear();
+        m_bof = m_eof = true;
+        Q_EMIT reset();
+        throw;
+    }
+    m_open = true;
+    if (!m_filterText.isEmpty() && !setFilter(m_filterText))
+        m_filtered = false; // the new field list no longer fits the filter
+    rebuildView();
+    Q_EMIT reset();
+    m_notifiedRow = -2;
+    first();
+}
+
+void BrowseDataset::close()
+{
+    if (!m_open && m_rows.empty())
+        return;
+    Q_EMIT aboutToReset();
+    m_query->close();
+    m_open = false;
+    m_rows.clear();
+    m_view.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    Q_EMIT reset();
+    setCurrent(-1);
+}
+
+void BrowseDataset::refresh()
+{
+    const int idColumn = fieldIndex(IdField);
+    const QVariant id = (idColumn >= 0 && m_current >= 0) ? value(m_current, idColumn) : QVariant();
+    const int row = m_current;
+    disableControls();
+    try {
+        open();
+    } catch (...) {
+        enableControls();
+        throw;
+    }
+    if (!id.isNull() && fieldIndex(IdField) >= 0 && locateId(id.toLongLong())) {
+        // found again
+    } else if (row >= 0 && !m_view.empty()) {
+        moveTo(std::min(row, rowCount() - 1));
+    }
+    enableControls();
+}
+
+int BrowseDataset::fieldIndex(const QString& name) const
+{
+    return m_fieldIndex.value(name.toUpper(), -1);
+}
+
+void BrowseDataset::first()
+{
+    setCurrent(m_view.empty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_view.empty();
+}
+
+void BrowseDataset::last()
+{
+    setCurrent(int(m_view.size()) - 1);
+    m_bof = m_view.empty();
+    m_eof = true;
+}
+
+void BrowseDataset::next()
+{
+    if (m_current + 1 < rowCount()) {
+        setCurrent(m_current + 1);
+        m_bof = m_eof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void BrowseDataset::prior()
+{
+    if (m_current > 0) {
+        setCurrent(m_current - 1);
+        m_bof = m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+bool BrowseDataset::moveTo(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    setCurrent(row);
+    m_bof = m_eof = false;
+    return true;
+}
+
+QVariant BrowseDataset::value(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= fieldCount())
+        return {};
+    return m_rows[size_t(m_view[size_t(row)])][size_t(column)];
+}
+
+QVariant BrowseDataset::value(int row, const QString& field) const
+{
+    return value(row, fieldIndex(field));
+}
+
+QVariant BrowseDataset::value(const QString& field) const
+{
+    if (fieldIndex(field) < 0)
+        throw FbError(u"Nieznane pole: %1"_s.arg(field));
+    return value(m_current, field);
+}
+
+bool BrowseDataset::isNull(const QString& field) const
+{
+    return value(field).isNull();
+}
+
+int BrowseDataset::asInt(const QString& field) const
+{
+    return value(field).toInt();
+}
+
+QString BrowseDataset::asString(const QString& field) const
+{
+    return value(field).toString();
+}
+
+double BrowseDataset::asDouble(const QString& field) const
+{
+    return value(field).toDouble();
+}
+
+QDateTime BrowseDataset::asDateTime(const QString& field) const
+{
+    const QVariant v = value(field);
+    return v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+}
+
+const std::vector<QVariant>& BrowseDataset::rowValues(int row) const
+{
+    return m_rows.at(size_t(m_view.at(size_t(row))));
+}
+
+bool BrowseDataset::locate(const QString& field, const QVariant& value, LocateOptions options)
+{
+    return moveTo(findRow(fieldIndex(field), value, options, 0, 1));
+}
+
+bool BrowseDataset::locateNext(const QString& field, const QVariant& value, LocateOptions options)
+{
+    return moveTo(findRow(fieldIndex(field), value, options, m_current + 1, 1));
+}
+
+bool BrowseDataset::locatePrior(const QString& field, const QVariant& value, LocateOptions options)
+{
+    return moveTo(findRow(fieldIndex(field), value, options, m_current - 1, -1));
+}
+
+bool BrowseDataset::locateId(qint64 id)
+{
+    disableControls();
+    const bool found = locate(IdField, id);
+    enableControls();
+    return found;
+}
+
+int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions options, int from, int step) const
+{
+    if (column < 0)
+        throw FbError(u"Nieznane pole w wyszukiwaniu."_s);
+    const Qt::CaseSensitivity cs =
+        options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const bool wantedNull = !wanted.isValid() || wanted.isNull();
+    const QString wantedText = comparableText(wanted);
+    for (int row = from; row >= 0 && row < rowCount(); row += step) {
+        const QVariant& v = m_rows[size_t(m_view[size_t(row)])][size_t(column)];
+        const bool isNullValue = v.isNull();
+        if (wantedNull || isNullValue) {
+            if (wantedNull && isNullValue)
+                return row;
+            continue;
+        }
+        bool match = false;
+        if (options.testFlag(LocateOption::Wildcard))
+            match = likeMatch(comparableText(v), wantedText, cs, false);
+        else if (options.testFlag(LocateOption::PartialKey))
+            match = comparableText(v).startsWith(wantedText, cs);
+        else
+            match = compareValues(v, wanted, cs) == 0;
+        if (match)
+            return row;
+    }
+    return -1;
+}
+
+void BrowseDataset::sort(const QList<SortKey>& keys)
+{
+    m_sortKeys = keys;
+    const int currentRow = m_current >= 0 ? m_view[size_t(m_current)] : -1;
+    Q_EMIT aboutToReset();
+    rebuildView();
+    Q_EMIT reset();
+    const auto it = std::find(m_view.begin(), m_view.end(), currentRow);
+    if (it != m_view.end())
+        moveTo(int(it - m_view.begin()));
+    else
+        first();
+}
+
+bool BrowseDataset::setFilter(const QString& expression, QString* error)
+{
+    FilterExpression parsed;
+    parsed.setCaseInsensitive(m_filterCaseInsensitive);
+    if (!expression.trimmed().isEmpty()
+        && !parsed.parse(expression, [this](const QString& name) { return fieldIndex(name); }, error))
+        return false;
+    m_filterExpr = std::move(parsed);
+    m_filterText = expression;
+    if (m_filtered)
+        setFiltered(true);
+    return true;
+}
+
+void BrowseDataset::setFiltered(bool on)
+{
+    m_filtered = on;
+    if (!m_open)
+        return;
+    sort(m_sortKeys);
+}
+
+void BrowseDataset::setFilterCaseInsensitive(bool on)
+{
+    m_filterCaseInsensitive = on;
+    m_filterExpr.setCaseInsensitive(on);
+    if (m_filtered)
+        setFiltered(true);
+}
+
+void BrowseDataset::rebuildView()
+{
+    m_view.clear();
+    m_view.reserve(m_rows.size());
+    const bool filtering = m_filtered && m_filterExpr.isValid();
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!filtering || m_filterExpr.matches(m_rows[i]))
+            m_view.push_back(int(i));
+    }
+    std::vector<std::pair<int, bool>> keys;
+    for (const SortKey& key : m_sortKeys) {
+        const int column = fieldIndex(key.field);
+        if (column >= 0)
+            keys.emplace_back(column, key.descending);
+    }
+    if (keys.empty())
+        return;
+    std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
+        for (const auto& [column, descending] : keys) {
+            const int c = compareForSort(m_rows[size_t(a)][size_t(column)], m_rows[size_t(b)][size_t(column)]);
+            if (c != 0)
+                return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+void BrowseDataset::setDisplayFormats(const DisplayFormats& formats)
+{
+    m_formats = formats;
+}
+
+void BrowseDataset::setDisplayFormat(const QString& field, const QString& pattern)
+{
+    const int column = fieldIndex(field);
+    if (column >= 0)
+        m_fieldFormats.insert(column, pattern);
+}
+
+QString BrowseDataset::displayText(int row, const QString& field) const
+{
+    return displayText(row, fieldIndex(field));
+}
+
+QString BrowseDataset::displayText(int row, int column) const
+{
+    const QVariant v = value(row, column);
+    if (v.isNull())
+        return {};
+    const FbField& info = m_fields[size_t(column)];
+    const QString own = m_fieldFormats.value(column);
+    switch (info.type) {
+    case FbFieldType::Float:
+    case FbFieldType::Integer:
+    case FbFieldType::BigInt: {
+        const QString pattern = !own.isEmpty() ? own : (info.type == FbFieldType::Float ? m_formats.number : QString());
+        if (!pattern.isEmpty()) {
+            return numberFormatter() ? numberFormatter()(v.toDouble(), pattern)
+                                     : util::NumberFormat::format(v.toDouble(), pattern);
+        }
+        if (info.type == FbFieldType::Float)
+            return QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+        return v.toString();
+    }
+    case FbFieldType::DateTime: return v.toDateTime().toString(own.isEmpty() ? m_formats.dateTime : own);
+    case FbFieldType::Date: return v.toDate().toString(own.isEmpty() ? m_formats.date : own);
+    case FbFieldType::Time: return v.toTime().toString(own.isEmpty() ? m_formats.time : own);
+    case FbFieldType::Blob:
+    case FbFieldType::Binary: return {};
+    case FbFieldType::Boolean: return v.toBool() ? u"1"_s : u"0"_s;
+    default: return v.toString();
+    }
+}
+
+void BrowseDataset::setNumberFormatter(NumberFormatter formatter)
+{
+    numberFormatter() = std::move(formatter);
+}
+
+void BrowseDataset::disableControls()
+{
+    ++m_disabled;
+}
+
+void BrowseDataset::enableControls()
+{
+    if (m_disabled > 0)
+        --m_disabled;
+    if (m_disabled == 0 && m_pendingNotify)
+        notifyCurrent();
+}
+
+void BrowseDataset::setCurrent(int row, bool notify)
+{
+    m_current = row;
+    if (!notify)
+        return;
+    if (m_disabled > 0)
+        m_pendingNotify = true;
+    else
+        notifyCurrent();
+}
+
+void BrowseDataset::notifyCurrent()
+{
+    m_pendingNotify = false;
+    if (m_notifiedRow == m_current)
+        return;
+    m_notifiedRow = m_current;
+    Q_EMIT currentChanged(m_current);
+}
+
+} // namespace tv::db

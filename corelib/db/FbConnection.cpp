@@ -1,0 +1,216 @@
+#include "FbConnection.h"
+
+#include "FbError.h"
+#include "FbParamBlock.h"
+#include "FbTransaction.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace tv::db {
+
+namespace {
+
+int readInfoInt(const char* p, int length)
+{
+    return int(isc_vax_integer(p, short(length)));
+}
+
+} // namespace
+
+FbConnection::FbConnection() = default;
+
+FbConnection::~FbConnection()
+{
+    detach();
+    for (FbTransaction* transaction : m_transactions)
+        transaction->forget();
+}
+
+void FbConnection::attach(const QString& databaseName, const QString& user, const QString& password,
+                          const QString& role)
+{
+    detach();
+    m_databaseName = databaseName;
+    m_user = user;
+    m_password = password;
+    m_role = role;
+    attachInternal(false, 3, 0);
+}
+
+void FbConnection::create(const QString& databaseName, const QString& user, const QString& password,
+                          int dialect, int pageSize)
+{
+    detach();
+    m_databaseName = databaseName;
+    m_user = user;
+    m_password = password;
+    m_role.clear();
+    attachInternal(true, dialect, pageSize);
+}
+
+void FbConnection::attachInternal(bool create, int dialect, int pageSize)
+{
+    FbParamBlock dpb(isc_dpb_version1);
+    dpb.string(isc_dpb_utf8_filename, {});
+    dpb.string(isc_dpb_lc_ctype, "WIN1250");
+    if (!m_user.isEmpty())
+        dpb.string(isc_dpb_user_name, m_user.toUtf8());
+    if (!m_password.isEmpty())
+        dpb.string(isc_dpb_password, m_password.toUtf8());
+    if (!m_role.isEmpty())
+        dpb.string(isc_dpb_sql_role_name, m_role.toUtf8());
+    if (create) {
+        dpb.integer(isc_dpb_sql_dialect, dialect);
+        dpb.integer(isc_dpb_page_size, pageSize);
+        dpb.string(isc_dpb_set_db_charset, "WIN1250");
+        dpb.integer(isc_dpb_force_write, 1);
+    }
+
+    const QByteArray name = m_databaseName.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    if (create)
+        isc_create_database(status, 0, name.constData(), &handle, dpb.size(), dpb.data(), 0);
+    else
+        isc_attach_database(status, 0, name.constData(), &handle, dpb.size(), dpb.data());
+    if (status[0] == 1 && status[1] != 0)
+        throw FbError::fromStatus(status, m_databaseName);
+
+    m_handle = handle;
+    m_owned = true;
+    m_lost = false;
+    ++m_generation;
+    m_dialect = info().dialect;
+}
+
+void FbConnection::adopt(isc_db_handle handle)
+{
+    detach();
+    m_handle = handle;
+    m_owned = false;
+    m_lost = false;
+    m_databaseName.clear();
+    m_user.clear();
+    m_password.clear();
+    m_role.clear();
+    ++m_generation;
+    try {
+        m_dialect = info().dialect;
+    } catch (...) {
+        m_handle = 0;
+        throw;
+    }
+}
+
+void FbConnection::detach()
+{
+    for (FbTransaction* transaction : m_transactions) {
+        if (!transaction->isActive())
+            continue;
+        try {
+            transaction->rollback();
+        } catch (const FbError&) {
+            transaction->forget();
+        }
+    }
+    if (m_handle != 0 && m_owned) {
+        ISC_STATUS_ARRAY status{};
+        isc_detach_database(status, &m_handle);
+    }
+    if (m_handle != 0)
+        ++m_generation;
+    m_handle = 0;
+    m_owned = false;
+}
+
+void FbConnection::reconnect()
+{
+    if (m_databaseName.isEmpty())
+        throw FbError(u"Połączenie przejęte od innego modułu nie może zostać odnowione."_s);
+    markLost();
+    attachInternal(false, 3, 0);
+}
+
+FbDatabaseInfo FbConnection::info()
+{
+    static const char items[] = {isc_info_page_size,     isc_info_allocation,        isc_info_db_sql_dialect,
+                                 isc_info_forced_writes, isc_info_ods_version, isc_info_ods_minor_version,
+                                 isc_info_end};
+    char buffer[256]{};
+    ISC_STATUS_ARRAY status{};
+    isc_database_info(status, &m_handle, short(sizeof items), items, short(sizeof buffer), buffer);
+    if (status[0] == 1 && status[1] != 0) {
+        FbError error = FbError::fromStatus(status);
+        if (error.isConnectionLost())
+            markLost();
+        throw error;
+    }
+
+    FbDatabaseInfo result;
+    result.dialect = 1; // databases of old versions do not answer the dialect item
+    for (const char* p = buffer; p < buffer + sizeof buffer && *p != isc_info_end;) {
+        const char item = *p++;
+        const int length = readInfoInt(p, 2);
+        p += 2;
+        const int value = readInfoInt(p, length);
+        p += length;
+        switch (item) {
+        case isc_info_page_size: result.pageSize = value; break;
+        case isc_info_allocation: result.allocatedPages = value; break;
+        case isc_info_db_sql_dialect: result.dialect = value; break;
+        case isc_info_forced_writes: result.forcedWrites = value != 0; break;
+        case isc_info_ods_version: result.odsMajor = value; break;
+        case isc_info_ods_minor_version: result.odsMinor = value; break;
+        default: break;
+        }
+    }
+    return result;
+}
+
+bool FbConnection::ping()
+{
+    if (m_handle == 0)
+        return false;
+    try {
+        info();
+        return true;
+    } catch (const FbError&) {
+        return false;
+    }
+}
+
+void FbConnection::markLost()
+{
+    m_lost = true;
+    forgetTransactions();
+    if (m_handle != 0 && m_owned) {
+        // The client still keeps its side of the dead attachment; release it.
+        ISC_STATUS_ARRAY status{};
+        isc_detach_database(status, &m_handle);
+    }
+    m_handle = 0;
+    ++m_generation;
+}
+
+void FbConnection::forgetTransactions()
+{
+    for (FbTransaction* transaction : m_transactions)
+        transaction->forget();
+}
+
+void FbConnection::registerTransaction(FbTransaction* transaction)
+{
+    m_transactions.push_back(transaction);
+}
+
+void FbConnection::unregisterTransaction(FbTransaction* transaction)
+{
+    m_transactions.erase(std::remove(m_transactions.begin(), m_transactions.end(), transaction),
+                         m_transactions.end());
+}
+
+} // namespace tv::db

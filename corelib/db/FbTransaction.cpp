@@ -1,0 +1,174 @@
+#include "FbTransaction.h"
+
+#include "FbConnection.h"
+#include "FbError.h"
+#include "FbParamBlock.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tv::db {
+
+namespace {
+
+QByteArray buildTpb(const FbTransactionOptions& options)
+{
+    FbParamBlock tpb(isc_tpb_version3);
+    tpb.flag(options.readOnly ? isc_tpb_read : isc_tpb_write);
+    switch (options.isolation) {
+    case FbTransactionOptions::Isolation::ReadCommitted:
+        tpb.flag(isc_tpb_read_committed);
+        tpb.flag(options.recordVersion ? isc_tpb_rec_version : isc_tpb_no_rec_version);
+        break;
+    case FbTransactionOptions::Isolation::Snapshot:
+        tpb.flag(isc_tpb_concurrency);
+        break;
+    case FbTransactionOptions::Isolation::SnapshotTableStability:
+        tpb.flag(isc_tpb_consistency);
+        break;
+    }
+    tpb.flag(options.wait ? isc_tpb_wait : isc_tpb_nowait);
+    if (options.wait && options.lockTimeoutSeconds > 0)
+        tpb.integer(isc_tpb_lock_timeout, options.lockTimeoutSeconds);
+    return QByteArray(tpb.data(), tpb.size());
+}
+
+void check(const ISC_STATUS* status, FbConnection& connection)
+{
+    if (status[0] != 1 || status[1] == 0)
+        return;
+    FbError error = FbError::fromStatus(status);
+    if (error.isConnectionLost())
+        connection.markLost();
+    throw error;
+}
+
+} // namespace
+
+FbTransaction::FbTransaction(FbConnection& connection, FbTransactionOptions options, QObject* parent)
+    : QObject(parent)
+    , m_connection(connection)
+    , m_options(options)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &FbTransaction::onTimeout);
+    m_connection.registerTransaction(this);
+}
+
+FbTransaction::~FbTransaction()
+{
+    if (isActive()) {
+        try {
+            rollback();
+        } catch (const FbError&) {
+            // Nothing more can be done for a transaction whose attachment failed.
+        }
+    }
+    m_connection.unregisterTransaction(this);
+}
+
+void FbTransaction::setOptions(const FbTransactionOptions& options)
+{
+    m_options = options;
+}
+
+void FbTransaction::setReadOnly(bool readOnly)
+{
+    m_options.readOnly = readOnly;
+}
+
+void FbTransaction::start()
+{
+    if (isActive())
+        throw FbError(u"Transakcja jest już aktywna."_s);
+    if (m_connection.isLost() && !m_connection.databaseName().isEmpty())
+        m_connection.reconnect();
+    if (!m_connection.isConnected())
+        throw FbError(u"Brak połączenia z bazą danych."_s);
+
+    const QByteArray tpb = buildTpb(m_options);
+    ISC_STATUS_ARRAY status{};
+    isc_start_transaction(status, &m_handle, 1, m_connection.handlePtr(), int(tpb.size()), tpb.constData());
+    check(status, m_connection);
+    touch();
+    Q_EMIT started();
+}
+
+void FbTransaction::commit()
+{
+    finish(true, false);
+}
+
+void FbTransaction::commitRetaining()
+{
+    finish(true, true);
+}
+
+void FbTransaction::rollback()
+{
+    finish(false, false);
+}
+
+void FbTransaction::rollbackRetaining()
+{
+    finish(false, true);
+}
+
+void FbTransaction::finish(bool commit, bool retaining)
+{
+    if (!isActive())
+        throw FbError(u"Transakcja nie jest aktywna."_s);
+    ISC_STATUS_ARRAY status{};
+    if (commit && retaining)
+        isc_commit_retaining(status, &m_handle);
+    else if (commit)
+        isc_commit_transaction(status, &m_handle);
+    else if (retaining)
+        isc_rollback_retaining(status, &m_handle);
+    else
+        isc_rollback_transaction(status, &m_handle);
+    check(status, m_connection);
+    if (retaining) {
+        touch();
+        return;
+    }
+    m_timer.stop();
+    Q_EMIT ended();
+}
+
+void FbTransaction::setRollbackOnTimeout(int milliseconds)
+{
+    m_timeoutMs = qMax(0, milliseconds);
+    if (m_timeoutMs == 0)
+        m_timer.stop();
+    else if (isActive())
+        touch();
+}
+
+void FbTransaction::touch()
+{
+    if (m_timeoutMs > 0 && isActive())
+        m_timer.start(m_timeoutMs);
+}
+
+void FbTransaction::forget()
+{
+    m_timer.stop();
+    if (m_handle == 0)
+        return;
+    m_handle = 0;
+    Q_EMIT ended();
+}
+
+void FbTransaction::onTimeout()
+{
+    if (!isActive())
+        return;
+    try {
+        rollback();
+    } catch (const FbError&) {
+        forget();
+    }
+    Q_EMIT timedOut();
+}
+
+} // namespace tv::db
