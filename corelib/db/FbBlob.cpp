@@ -14,16 +14,6 @@ namespace tv::db {
 
 namespace {
 
-void check(const ISC_STATUS* status, FbConnection& connection)
-{
-    if (status[0] != 1 || status[1] == 0)
-        return;
-    FbError error = FbError::fromStatus(status);
-    if (error.isConnectionLost())
-        connection.markLost();
-    throw error;
-}
-
 // Closes (or cancels) a blob handle whatever happens.
 class BlobHandle final
 {
@@ -43,7 +33,7 @@ public:
     {
         ISC_STATUS_ARRAY status{};
         isc_close_blob(status, &m_handle);
-        check(status, connection);
+        connection.checkStatus(status);
         m_handle = 0;
     }
 
@@ -69,7 +59,7 @@ void putSegments(FbConnection& connection, isc_blob_handle* blob, const char* da
         const auto chunk = static_cast<unsigned short>(qMin<qint64>(size - done, FbBlob::SegmentSize));
         ISC_STATUS_ARRAY status{};
         isc_put_segment(status, blob, chunk, data + done);
-        check(status, connection);
+        connection.checkStatus(status);
         done += chunk;
     }
 }
@@ -91,7 +81,7 @@ void readSegments(FbConnection& connection, FbTransaction& transaction, const Fb
     ISC_QUAD quad = id.quad;
     ISC_STATUS_ARRAY status{};
     isc_open_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &quad, 0, nullptr);
-    check(status, connection);
+    connection.checkStatus(status);
     if (total)
         *total = totalLength(blob.ptr());
     auto buffer = std::make_unique<char[]>(FbBlob::SegmentSize);
@@ -101,7 +91,7 @@ void readSegments(FbConnection& connection, FbTransaction& transaction, const Fb
         if (rc == isc_segstr_eof)
             break;
         if (rc != 0 && rc != isc_segment)
-            check(status, connection);
+            connection.checkStatus(status);
         sink(buffer.get(), actual);
     }
     blob.close(connection);
@@ -116,7 +106,7 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, co
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
     isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0, nullptr);
-    check(status, connection);
+    connection.checkStatus(status);
     putSegments(connection, blob.ptr(), bytes.constData(), bytes.size());
     blob.close(connection);
     return id;
@@ -129,7 +119,7 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, QI
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
     isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0, nullptr);
-    check(status, connection);
+    connection.checkStatus(status);
     auto buffer = std::make_unique<char[]>(SegmentSize);
     for (;;) {
         const qint64 got = source.read(buffer.get(), SegmentSize);

@@ -143,12 +143,7 @@ FbDatabaseInfo FbConnection::info()
     char buffer[256]{};
     ISC_STATUS_ARRAY status{};
     isc_database_info(status, &m_handle, short(sizeof items), items, short(sizeof buffer), buffer);
-    if (status[0] == 1 && status[1] != 0) {
-        FbError error = FbError::fromStatus(status);
-        if (error.isConnectionLost())
-            markLost();
-        throw error;
-    }
+    checkStatus(status);
 
     FbDatabaseInfo result;
     result.dialect = 1; // databases of old versions do not answer the dialect item
@@ -194,6 +189,16 @@ void FbConnection::markLost()
     }
     m_handle = 0;
     ++m_generation;
+}
+
+void FbConnection::checkStatus(const intptr_t* status, const QString& context)
+{
+    if (status[0] != 1 || status[1] == 0)
+        return;
+    FbError error = FbError::fromStatus(status, context);
+    if (error.isConnectionLost())
+        markLost();
+    throw error;
 }
 
 void FbConnection::forgetTransactions()

@@ -69,6 +69,9 @@ public:
     // transaction and statement handles of the old attachment are forgotten.
     void markLost();
     bool isLost() const { return m_lost; }
+    // Throws FbError when a client status vector holds an error; a lost
+    // connection is marked first.
+    void checkStatus(const intptr_t* status, const QString& context = {});
 
     // Transactions register themselves so detach() can end them.
     void registerTransaction(FbTransaction* transaction);

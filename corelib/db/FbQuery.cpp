@@ -64,14 +64,8 @@ struct FbQuery::Impl
 
     void check(const ISC_STATUS* status, const QString& context = {})
     {
-        if (status[0] != 1 || status[1] == 0)
-            return;
-        FbError error = FbError::fromStatus(status, context);
-        if (error.isConnectionLost()) {
-            connection.markLost();
-            forgetStatement();
-        }
-        throw error;
+        // A lost connection changes its generation, so this statement is known dead.
+        connection.checkStatus(status, context);
     }
 
     void forgetStatement()

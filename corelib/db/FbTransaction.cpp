@@ -32,16 +32,6 @@ QByteArray buildTpb(const FbTransactionOptions& options)
     return QByteArray(tpb.data(), tpb.size());
 }
 
-void check(const ISC_STATUS* status, FbConnection& connection)
-{
-    if (status[0] != 1 || status[1] == 0)
-        return;
-    FbError error = FbError::fromStatus(status);
-    if (error.isConnectionLost())
-        connection.markLost();
-    throw error;
-}
-
 } // namespace
 
 FbTransaction::FbTransaction(FbConnection& connection, FbTransactionOptions options, QObject* parent)
@@ -88,7 +78,7 @@ void FbTransaction::start()
     const QByteArray tpb = buildTpb(m_options);
     ISC_STATUS_ARRAY status{};
     isc_start_transaction(status, &m_handle, 1, m_connection.handlePtr(), int(tpb.size()), tpb.constData());
-    check(status, m_connection);
+    m_connection.checkStatus(status);
     touch();
     Q_EMIT started();
 }
@@ -126,7 +116,7 @@ void FbTransaction::finish(bool commit, bool retaining)
         isc_rollback_retaining(status, &m_handle);
     else
         isc_rollback_transaction(status, &m_handle);
-    check(status, m_connection);
+    m_connection.checkStatus(status);
     if (retaining) {
         touch();
         return;
