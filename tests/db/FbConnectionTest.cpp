@@ -151,6 +151,35 @@ TEST(FbConnection, StartAfterLostConnectionReattaches)
     EXPECT_FALSE(connection->isLost());
 }
 
+TEST(FbConnection, KilledAttachmentIsRecognisedAsLostAndTheNextOperationSucceeds)
+{
+    EmbeddedDb db;
+    TV_REQUIRE_DB(db);
+    auto victim = db.openConnection();
+    FbTransaction tr(*victim);
+    FbQuery q(*victim, tr);
+    q.runFresh(u"select current_connection from rdb$database"_s);
+    const qint64 attachment = q.field(0).toLongLong();
+
+    // Another attachment ends this one, as a server shutdown would.
+    FbQuery killer(db.connection(), db.transaction());
+    killer.runFresh(u"delete from mon$attachments where mon$attachment_id = :id"_s,
+                    [&](FbQuery& k) { k.param(u"id"_s).setInt64(attachment); });
+
+    try {
+        q.runFresh(u"select 1 from rdb$database"_s);
+        FAIL() << "the killed attachment still answered";
+    } catch (const FbError& error) {
+        EXPECT_TRUE(error.isConnectionLost()) << error.message().toStdString();
+    }
+    EXPECT_TRUE(victim->isLost());
+    EXPECT_FALSE(victim->ping());
+
+    q.runFresh(u"select current_connection from rdb$database"_s);
+    EXPECT_NE(q.field(0).toLongLong(), attachment);
+    EXPECT_FALSE(victim->isLost());
+}
+
 TEST(FbConnection, DetachRollsBackOpenTransactions)
 {
     EmbeddedDb db;
