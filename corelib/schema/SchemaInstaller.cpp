@@ -7,12 +7,10 @@
 #include "db/FbParam.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
-#include "text/Win1250.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-#include <ibase.h>
 #include <sodium.h>
 
 using namespace Qt::StringLiterals;
@@ -77,18 +75,14 @@ void SchemaInstaller::install(DatabaseKind kind)
         writePasswordSalt();
 }
 
-// Through the client call directly: the layer's queries would take the
-// ":name" references of procedure bodies for parameters.
+// Procedure bodies refer to their variables as ":name": the server reads
+// those, so the statement goes out without parameter parsing.
 void SchemaInstaller::execute(db::FbTransaction& transaction, const QString& statement)
 {
-    const auto bytes = text::toWin1250(statement);
-    if (!bytes)
-        throw db::FbError::unencodable(u"skrypt"_s, statement);
-    ISC_STATUS_ARRAY status{};
-    if (isc_dsql_execute_immediate(status, m_connection.handlePtr(), transaction.handlePtr(), 0,
-                                   bytes->constData(), static_cast<unsigned short>(m_connection.dialect()),
-                                   nullptr))
-        throw db::FbError::fromStatus(status, statement.left(200));
+    db::FbQuery query(m_connection, transaction);
+    query.setParamCheck(false);
+    query.setSql(statement);
+    query.exec();
 }
 
 void SchemaInstaller::writePasswordSalt()
