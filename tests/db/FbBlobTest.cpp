@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace tv::db;
 using tv::test::EmbeddedDb;
@@ -21,8 +24,9 @@ QByteArray randomBytes(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator generator(12345);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(generator.bounded(256));
+    std::vector<quint32> words(size_t(size / 4 + 1));
+    generator.fillRange(words.data(), qsizetype(words.size()));
+    std::memcpy(bytes.data(), words.data(), size_t(size));
     return bytes;
 }
 
@@ -119,5 +123,22 @@ TEST_P(FbBlobTest, EmptyAndNullBlobsDiffer)
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndThree, FbBlobTest, ::testing::Values(1, 3));
+
+TEST(FbBlobLarge, TwentyMegabytesComeBackByteForByte)
+{
+    EmbeddedDb db;
+    TV_REQUIRE_DB(db);
+    db.exec(u"create table b (id integer, data blob sub_type 0)"_s);
+    const QByteArray data = randomBytes(20 * 1024 * 1024);
+    FbTransaction tr(db.connection());
+    FbQuery q(db.connection(), tr);
+    q.runFresh(u"insert into b (id, data) values (5, :data)"_s,
+               [&](FbQuery& query) { query.param(u"data"_s).setBlob(data); });
+    q.beginFresh(u"select data from b where id = 5"_s);
+    q.exec();
+    const QByteArray back = q.asBytes(u"data"_s);
+    ASSERT_EQ(back.size(), data.size());
+    EXPECT_TRUE(back == data);
+}
 
 } // namespace

@@ -220,6 +220,17 @@ TEST_F(FbQueryTest, ReturningAndProceduresGiveTheirRow)
     EXPECT_EQ(m_q->asInt(u"r"_s), 42);
 }
 
+TEST_F(FbQueryTest, UpperCaseComparisonFindsPolishLetters)
+{
+    m_q->runFresh(u"insert into t (id, name) values (1, :n)"_s,
+                  [](FbQuery& q) { q.param(u"n"_s).setString(u"kubek żółty"_s); });
+    m_q->beginFresh(u"select upper(name) from t where upper(name) like :p"_s);
+    m_q->param(u"p"_s).setString(u"%ŻÓŁTY%"_s);
+    m_q->exec();
+    ASSERT_FALSE(m_q->eof());
+    EXPECT_EQ(m_q->field(0).toString(), u"KUBEK ŻÓŁTY"_s);
+}
+
 TEST_F(FbQueryTest, RequiresAnActiveTransaction)
 {
     m_q->setSql(u"select 1 from rdb$database"_s);
