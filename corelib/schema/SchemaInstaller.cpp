@@ -82,7 +82,12 @@ void SchemaInstaller::execute(db::FbTransaction& transaction, const QString& sta
     db::FbQuery query(m_connection, transaction);
     query.setParamCheck(false);
     query.setSql(statement);
-    query.exec();
+    try {
+        query.exec();
+    } catch (const db::FbError& e) {
+        // Name the statement: the server's message alone rarely tells which one.
+        throw db::FbError(e.message() + u"\n"_s + statement.left(200), e.sqlCode(), e.gdsCodes());
+    }
 }
 
 void SchemaInstaller::writePasswordSalt()

@@ -100,10 +100,18 @@ TEST_F(DatabaseInfo, ShowDatabaseInfoShowsNamesAndAllocatedSizes)
     EXPECT_FALSE(html.contains(u"Baza grafik"_s));
 }
 
-TEST_F(DatabaseInfo, ShowHtmlWithoutABoundWindowAnswersZero)
+TEST(TZR_Info, ShowHtmlPassesEverythingOnAndAnswersZeroWithoutAWindow)
 {
     tv::sql::TZR_Info info;
     EXPECT_EQ(info.ShowHtml(true, 1, u"c"_s, u"t"_s, 0, 0), 0);
+    QString seen;
+    info.setShowHtml([&](bool cancel, int sizeCode, const QString& caption, const QString& html, int w, int h) {
+        seen = u"%1 %2 %3 %4 %5 %6"_s.arg(cancel).arg(sizeCode).arg(caption, html).arg(w).arg(h);
+        return cancel ? 0 : 1;
+    });
+    EXPECT_EQ(info.ShowHtml(false, 99, u"Tytuł"_s, u"<b>x</b>"_s, 300, 200), 1);
+    EXPECT_EQ(seen, u"0 99 Tytuł <b>x</b> 300 200"_s);
+    EXPECT_EQ(info.ShowHtml(true, 0, {}, {}, 0, 0), 0);
 }
 
 } // namespace

@@ -294,6 +294,20 @@ TEST_F(MysysSqlOps, NamesThatAreNoIdentifiersAreRefused)
     EXPECT_EQ(committedCount(u"select count(*) from p_prod"_s), 1);
 }
 
+// A second run finds the structure in place: the error names the statement
+// and nothing of the run is committed.
+TEST_F(MysysSqlOps, InstallingTwiceFailsNamingTheStatement)
+{
+    try {
+        tv::schema::SchemaInstaller(m_db->connection()).install(tv::schema::DatabaseKind::Main);
+        FAIL() << "no exception";
+    } catch (const tv::db::FbError& e) {
+        EXPECT_TRUE(e.message().contains(u"CREATE TABLE P_PROD"_s)) << e.message().toStdString();
+    }
+    EXPECT_EQ(committedCount(u"select count(*) from kver"_s), 1);
+    EXPECT_EQ(committedCount(u"select count(*) from ustawienia"_s), 1);
+}
+
 TEST_F(MysysSqlOps, LocateIdMovesToTheRowAndKeepsItWhenMissing)
 {
     const int a = addProduct(u"a"_s);
