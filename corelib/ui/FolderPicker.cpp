@@ -1,0 +1,38 @@
+#include "FolderPicker.h"
+
+#include <QFileDialog>
+
+namespace tv::ui {
+
+namespace {
+
+class DesktopFolderPicker final : public FolderPicker
+{
+public:
+    std::optional<QString> pickFolder(QWidget* owner, const QString& title,
+                                      const QString& startFolder) override
+    {
+        const QString folder = QFileDialog::getExistingDirectory(
+            owner, title, startFolder, QFileDialog::ShowDirsOnly);
+        if (folder.isEmpty())
+            return std::nullopt;
+        return folder;
+    }
+};
+
+FolderPicker* replacement = nullptr;
+
+} // namespace
+
+FolderPicker& FolderPicker::instance()
+{
+    static DesktopFolderPicker desktop;
+    return replacement ? *replacement : desktop;
+}
+
+void FolderPicker::setInstance(FolderPicker* picker)
+{
+    replacement = picker;
+}
+
+} // namespace tv::ui

@@ -1,0 +1,149 @@
+#include "ui/VdxSet.h"
+
+#include "ModalDriver.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using tv::test::ModalDriver;
+using tv::test::ModalWindow;
+using tv::ui::VdxSet;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Share of the picture's visible pixels that are clearly red.
+double redShare(const QLabel* label)
+{
+    if (!label || label->pixmap().isNull() || !label->isVisible())
+        return 0.0;
+    const QImage image = label->pixmap().toImage();
+    int opaque = 0;
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            ++opaque;
+            if (c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                ++red;
+        }
+    }
+    return opaque ? double(red) / opaque : 0.0;
+}
+
+TEST(VdxSetDialogs, PolishTextsCrossTheBorderBothWays)
+{
+    const QString question = u"Zażółć gęślą jaźń? ŁÓDŹ"_s;
+    ModalDriver driver;
+    driver.expect(u"Ttaknie1"_s, [&question](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), question);
+        w.click(u"XiButton1"_s);
+    });
+    EXPECT_TRUE(VdxSet::Dtaknie1(question, 2));
+    driver.expect(u"Ttaknie1"_s, [](ModalWindow& w) { w.click(u"XiButton2"_s); });
+    EXPECT_FALSE(VdxSet::Dtaknie1(u"?"_s, 2));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, PasswordTypedInLowerCaseComesBackUpperCased)
+{
+    ModalDriver driver;
+    driver.expect(u"TPass"_s, [](ModalWindow& w) {
+        w.type(u"xiEdit1"_s, u"zażółć1"_s);
+        w.key(Qt::Key_Return, u"xiEdit1"_s);
+    });
+    QString password = u"stare"_s;
+    VdxSet::Dpass(2, password);
+    EXPECT_EQ(password, u"ZAŻÓŁĆ1"_s);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, NewPasswordIsUpperCasedAndEmptyWhenCancelled)
+{
+    ModalDriver driver;
+    driver.expect(u"TSetPass"_s, [](ModalWindow& w) {
+        w.type(u"xiEdit1"_s, u"abc"_s);
+        w.type(u"xiEdit2"_s, u"ABC"_s);
+        w.click(u"XiButton1"_s);
+    });
+    QString password;
+    VdxSet::Dsetpass(2, password);
+    EXPECT_EQ(password, u"ABC"_s);
+
+    driver.expect(u"TSetPass"_s, [](ModalWindow& w) {
+        w.type(u"xiEdit1"_s, u"abc"_s);
+        w.click(u"XiButton2"_s);
+    });
+    VdxSet::Dsetpass(2, password);
+    EXPECT_EQ(password, u""_s);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, Dok1AlwaysShowsTheErrorIcon)
+{
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Błąd zapisu"_s);
+        EXPECT_GT(redShare(w.find<QLabel>(u"Image2"_s)), 0.3) << "the red error picture";
+        w.click(u"XiButton1"_s);
+    });
+    VdxSet::Dok1(u"Błąd zapisu"_s, true, 2);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, CentreOnFormPlacesTheNextDialogOnTheWindow)
+{
+    QWidget form;
+    form.setGeometry(100, 50, 400, 300);
+    form.show();
+    VdxSet::vsCentreOnForm(&form);
+    const QRect r = form.frameGeometry();
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [&r](ModalWindow& w) {
+        const QSize size = w.widget()->size();
+        EXPECT_EQ(w.widget()->pos(), QPoint(r.left() + r.width() / 2 - size.width() / 2,
+                                            r.top() + r.height() / 2 - size.height() / 2));
+        w.click(u"XiButton1"_s);
+    });
+    VdxSet::Dok1(QString(), false, 0);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, CentreOnScreenUsesTheWholeScreen)
+{
+    VdxSet::vsCentreOnScreen();
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [](ModalWindow& w) {
+        const QRect screen = w.widget()->screen()->geometry();
+        const QSize size = w.widget()->size();
+        EXPECT_EQ(w.widget()->pos(), QPoint(screen.width() / 2 - size.width() / 2,
+                                            screen.height() / 2 - size.height() / 2));
+        w.click(u"XiButton1"_s);
+    });
+    VdxSet::Dok1(u"x"_s, false, 0);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, HandOverMakesTheWindowOwnTheDialogs)
+{
+    QWidget main;
+    main.resize(300, 200);
+    main.show();
+    VdxSet::handOver(&main);
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [&main](ModalWindow& w) {
+        EXPECT_EQ(w.widget()->parentWidget(), &main);
+        w.click(u"XiButton1"_s);
+    });
+    VdxSet::Dok1(u"x"_s, false, 0);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    VdxSet::handOver(nullptr); // a library without a window changes nothing
+}
+
+} // namespace
