@@ -26,7 +26,10 @@ Tok4::Tok4()
     m_memo->setObjectName(u"Memo1"_s);
     m_memo->setReadOnly(true);
     m_memo->setFrameShape(QFrame::NoFrame);
-    m_memo->setFont(tv::look::arialFont(13));
+    // Four lines fit the designed 65-pixel memo without a scroll bar.
+    m_memo->setFont(tv::look::arialFont(12));
+    m_memo->document()->setDocumentMargin(3);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse); // no text cursor
     m_memo->setFocusPolicy(Qt::NoFocus);
