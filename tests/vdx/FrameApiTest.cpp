@@ -19,7 +19,11 @@ namespace {
 class ForcedFailure final
 {
 public:
-    explicit ForcedFailure(const char* exportName) { qputenv("VDX_TEST_THROW", exportName); }
+    explicit ForcedFailure(const char* exportName)
+    {
+        qputenv("TERVANA_TESTING", "1"); // the hook works only in test runs
+        qputenv("VDX_TEST_THROW", exportName);
+    }
     ~ForcedFailure() { qunsetenv("VDX_TEST_THROW"); }
     ForcedFailure(const ForcedFailure&) = delete;
     ForcedFailure& operator=(const ForcedFailure&) = delete;
