@@ -1,11 +1,16 @@
 #include "DbToolCommand.h"
 
+#include "schema/DatabaseDef.h"
 #include "schema/DatabasePaths.h"
 #include "schema/InstallationChecker.h"
 #include "schema/InstallationCreator.h"
+#include "users/FirstAdministrator.h"
+
+#include "db/FbError.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -27,6 +32,22 @@ QString readPasswordFromStdin()
 }
 
 } // namespace
+
+// The password is shown here once and kept nowhere: only its hash is stored.
+void DbToolCommand::createFirstAdministrator(const QString& mainName, const QString& user, const QString& password,
+                                             schema::InstallationReport& report)
+{
+    try {
+        const QString adminPassword = users::FirstAdministrator::createIfNone(mainName, user, password);
+        if (adminPassword.isEmpty())
+            return;
+        m_out << u"Utworzono użytkownika Administrator ze wszystkimi uprawnieniami. Hasło: "_s << adminPassword
+              << Qt::endl
+              << u"Zapisz je teraz: nie zostanie pokazane ponownie ani nigdzie zapisane."_s << Qt::endl;
+    } catch (const db::FbError& e) {
+        report.error(u"nie można utworzyć pierwszego administratora: "_s + e.message());
+    }
+}
 
 DbToolCommand::DbToolCommand(QTextStream& out, QTextStream& err)
     : m_out(out)
@@ -83,7 +104,13 @@ int DbToolCommand::run(const QStringList& arguments)
     if (command == u"create") {
         const auto existing = parser.isSet(keepOption) ? schema::InstallationCreator::Existing::Keep
                                                        : schema::InstallationCreator::Existing::Refuse;
+        const QString mainName = schema::databaseName(prefix, schema::databaseDef(schema::DatabaseKind::Main).fileName);
+        const bool mainExisted = !schema::isServerPath(prefix) && QFileInfo::exists(mainName);
         report = schema::InstallationCreator(prefix, user, password).create(existing);
+        // Also after a later database failed: the main one is there to log into.
+        const bool mainCreated = schema::isServerPath(prefix) ? report.ok : (!mainExisted && QFileInfo::exists(mainName));
+        if (mainCreated)
+            createFirstAdministrator(mainName, user, password, report);
     } else {
         report = schema::InstallationChecker(prefix, user, password).check();
     }

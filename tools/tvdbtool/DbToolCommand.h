@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/InstallationReport.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -20,6 +22,9 @@ public:
     int run(const QStringList& arguments);
 
 private:
+    void createFirstAdministrator(const QString& mainName, const QString& user, const QString& password,
+                                  schema::InstallationReport& report);
+
     QTextStream& m_out;
     QTextStream& m_err;
 };
