@@ -38,7 +38,7 @@ protected:
 TEST_F(DatasetModelTest, ShowsRowsAndColumnsOfTheDataset)
 {
     DatasetModel model(*m_ds);
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 0);
     m_ds->open();
     EXPECT_EQ(model.rowCount(), 3);
