@@ -21,6 +21,10 @@ QPlainTextEdit* flatMemo(QWidget* parent, const QString& name, const QRect& geom
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     memo->setFrameShape(QFrame::NoFrame);
+    // The scroll-bar corner would show a dark window colour through.
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    memo->setPalette(pal);
     return memo;
 }
 

@@ -35,7 +35,8 @@ Tiniedit::Tiniedit()
     m_highlighter = new IniHighlighter(m_editor->document());
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
     auto* ok = addButton(u"XiButton1"_s, u"OK"_s, QRect(24, 416, 75, 25));
-    auto* cancel = addButton(u"XiButton2"_s, u"Anuluj"_s, QRect(96, 416, 75, 25));
+    // Designed at 96, where it covered the edge of "OK".
+    auto* cancel = addButton(u"XiButton2"_s, u"Anuluj"_s, QRect(104, 416, 75, 25));
     connect(ok, &QAbstractButton::clicked, this, [this] { guardedHandler(this, [this] { confirm(); }); });
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     auto* image = new QLabel(this);
