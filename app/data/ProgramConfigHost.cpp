@@ -1,34 +1,16 @@
 #include "ProgramConfigHost.h"
 
 #include "text/Win1250.h"
+#include "ui/VdxSet.h"
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QScreen>
 
-#include <vdx.h>
 #include <zrforms.h>
 
 namespace tv::app {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect r = screen ? screen->geometry() : QRect();
-    position(0, 0, r.width(), r.height());
-}
-
-void okBox(const QString& text)
-{
-    centreOnScreen();
-    Dok1(text::toWin1250Lossy(text).constData(), 0, 2, 2);
-}
-
-} // namespace
 
 void ProgramConfigHost::createSharedResources()
 {
@@ -38,15 +20,15 @@ void ProgramConfigHost::createSharedResources()
 
 void ProgramConfigHost::showMessage(const QString& text)
 {
-    okBox(text);
+    ui::VdxSet::vsCentreOnScreen();
+    ui::VdxSet::Dok1(text, false, 2);
 }
 
 void ProgramConfigHost::showDatabaseError(const sql::DbErrorDialogArgs& report)
 {
-    // The dialog library's database error window is not there yet: the same
-    // facts in its OK box, so the failure is never silent.
-    okBox(report.title + u"\n"_s + report.subtitle + u"\n"_s + report.databaseName + u"\n"_s
-          + report.errorText);
+    ui::VdxSet::vsCentreOnScreen();
+    ui::VdxSet::ddberror(report.title, report.subtitle, report.iniFilePath, report.databaseName,
+                         report.errorText, report.scheme);
 }
 
 QString ProgramConfigHost::applicationTitle() const

@@ -1,0 +1,85 @@
+#include "data/ProgramConfigHost.h"
+#include "data/TPDM.h"
+
+#include "config/InstallSettings.h"
+#include "ui/TVostekPlus.h"
+
+#include "EmbeddedDb.h"
+#include "ModalDriver.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using tv::test::ModalDriver;
+using tv::test::ModalWindow;
+
+namespace {
+
+// The configuration steps of a real start, with the dialog library's windows.
+class ProgramStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldData = qgetenv("TERVANA_DATA_DIR");
+        m_oldTmp = qgetenv("TMPDIR");
+        qputenv("TERVANA_DATA_DIR", QFile::encodeName(m_dir.filePath(u"data"_s)));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+        m_dir.writeFile(u"prog/libvdx.so"_s, {});
+        m_dir.writeFile(u"prog/libzrforms.so"_s, {});
+        m_services.Config.ProgramFile = m_dir.filePath(u"prog/tervana"_s);
+        tv::test::EmbeddedDb::prepareEngine();
+    }
+    void TearDown() override
+    {
+        qputenv("TERVANA_DATA_DIR", m_oldData);
+        qputenv("TMPDIR", m_oldTmp);
+    }
+
+    tv::test::TempDir m_dir;
+    QByteArray m_oldData;
+    QByteArray m_oldTmp;
+    tv::TVostekPlus m_services;
+    tv::app::ProgramConfigHost m_host;
+    tv::config::InstallSettings m_install{m_dir.filePath(u"none.conf"_s)};
+};
+
+} // namespace
+
+TEST_F(ProgramStart, MissingDatabaseFolderIsShownAndStartGoesOn)
+{
+    const QString folder = m_dir.filePath(u"data/quorixsoft/tvk51s/bazy/"_s);
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [&folder](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Brak katalogu DB: "_s + folder);
+        w.click(u"XiButton1"_s);
+    });
+    tv::app::TPDM pdm(m_services, m_install, &m_host);
+    pdm.DataModuleCreate();
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Tervana 5"_s);
+    EXPECT_TRUE(QDir(m_services.Config.UserFolder).exists());
+}
+
+TEST_F(ProgramStart, MissingLocalDatabaseShowsTheConnectionErrorWindow)
+{
+    QDir().mkpath(m_dir.filePath(u"data/quorixsoft/tvk51s/bazy"_s));
+    tv::app::TPDM pdm(m_services, m_install, &m_host);
+    pdm.DataModuleCreate(); // no message: the folder exists
+
+    ModalDriver driver;
+    driver.expect(u"Tfdberror"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Brak połączenia z bazą danych"_s);
+        EXPECT_EQ(w.text(u"Label2"_s), u"Wersja jednostanowiskowa - plik ini nie jest wykorzystywany "_s);
+        EXPECT_FALSE(w.text(u"Label6"_s).isEmpty());
+        w.close();
+    });
+    EXPECT_FALSE(m_services.Config.OpenLocalDatabases(u"tvk5.fdb"_s));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_FALSE(pdm.pFIBDatabase1.isConnected());
+}
