@@ -5,8 +5,8 @@ packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
-  libsodium-dev libzint-dev fonts-liberation2 fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libsodium-dev libzint-dev liblz4-dev fonts-liberation2 fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev libqt6sql6-ibase
   xvfb xauth xdotool imagemagick
 )
 missing=()
