@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <cstring>
 #include <stdexcept>
 
@@ -86,8 +85,7 @@ QString FailureGuard::messageOf(std::exception_ptr error)
     }
 }
 
-FailureGuard::Scope::Scope(const char* exportName)
-    : m_previous(runningExport)
+FailureGuard::Scope::Scope(const char* exportName) : m_previous(runningExport)
 {
     runningExport = exportName;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 #include <utility>
 
@@ -50,8 +49,7 @@ public:
 };
 
 // Runs body; false after a failure (already reported).
-template <typename Body>
-bool guardedRun(const char* exportName, Body&& body) noexcept
+template <typename Body> bool guardedRun(const char* exportName, Body&& body) noexcept
 {
     FailureGuard::Scope scope(exportName);
     try {
@@ -77,8 +75,7 @@ Result guardedCall(const char* exportName, Result fallback, Body&& body) noexcep
 
 // For slots of a shown window: an error is shown with its own text and the
 // window stays open (Qt cannot carry exceptions through its event loop).
-template <typename Handler>
-void guardedHandler(QWidget* window, Handler&& handler) noexcept
+template <typename Handler> void guardedHandler(QWidget* window, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -1,7 +1,6 @@
-#include "vdx.h"
-
 #include "FailureGuard.h"
 #include "LibraryState.h"
+#include "vdx.h"
 
 using tv::vdx::LibraryState;
 
@@ -9,8 +8,7 @@ extern "C" {
 
 void syncappvxdll(VdxWindowHandle hostWindow)
 {
-    tv::vdx::guardedRun("syncappvxdll",
-                        [&] { LibraryState::instance().setHostWindow(WId(hostWindow)); });
+    tv::vdx::guardedRun("syncappvxdll", [&] { LibraryState::instance().setHostWindow(WId(hostWindow)); });
 }
 
 void position(int32_t left, int32_t top, int32_t width, int32_t height)

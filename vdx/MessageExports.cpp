@@ -1,6 +1,4 @@
 // Exports of the message and question dialogs.
-#include "vdx.h"
-
 #include "BorderText.h"
 #include "FailureGuard.h"
 #include "dialogs/TMiniMenu.h"
@@ -11,6 +9,7 @@
 #include "dialogs/Ttaknie2.h"
 #include "dialogs/Ttakniecancel.h"
 #include "look/WinColour.h"
+#include "vdx.h"
 
 using namespace tv::vdx;
 
@@ -29,20 +28,19 @@ void Dok2(const char* text, int32_t, uint8_t plain, int32_t windowColour, uint8_
 {
     guardedRun("Dok2", [&] {
         Tok1 window;
-        window.setupOk2(hostText(text), hostBool(plain),
-                        tv::look::fromWinColour(std::uint32_t(windowColour)), icon);
+        window.setupOk2(hostText(text), hostBool(plain), tv::look::fromWinColour(std::uint32_t(windowColour)),
+                        icon);
         window.runModal();
     });
 }
 
-void Dok4(const char* caption, const char* line1, const char* line2, const char* line3,
-          const char* line4, int32_t width, uint8_t scheme)
+void Dok4(const char* caption, const char* line1, const char* line2, const char* line3, const char* line4,
+          int32_t width, uint8_t scheme)
 {
     guardedRun("Dok4", [&] {
         Tok4 window;
-        window.setup(hostText(caption),
-                     {hostText(line1), hostText(line2), hostText(line3), hostText(line4)}, width,
-                     scheme);
+        window.setup(hostText(caption), {hostText(line1), hostText(line2), hostText(line3), hostText(line4)},
+                     width, scheme);
         window.runModal();
     });
 }
@@ -91,9 +89,8 @@ uint8_t Dminimenu1(const char* caption, const char* item1, const char* item2, co
 {
     return guardedCall("Dminimenu1", uint8_t{0}, [&] {
         TMiniMenu window;
-        window.setup(hostText(caption),
-                     {hostText(item1), hostText(item2), hostText(item3), hostText(item4)}, count,
-                     scheme);
+        window.setup(hostText(caption), {hostText(item1), hostText(item2), hostText(item3), hostText(item4)},
+                     count, scheme);
         window.runModal();
         return uint8_t(window.answer());
     });

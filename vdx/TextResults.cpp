@@ -3,7 +3,6 @@
 #include "text/Win1250.h"
 
 #include <QByteArray>
-
 #include <map>
 #include <string>
 

@@ -10,17 +10,13 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace tv::test {
 
-ModalWindow::ModalWindow(QWidget* window)
-    : m_window(window)
-{
-}
+ModalWindow::ModalWindow(QWidget* window) : m_window(window) {}
 
 QString ModalWindow::name() const
 {
@@ -130,8 +126,7 @@ void ModalWindow::fail(const QString& message)
     ADD_FAILURE() << message.toStdString();
 }
 
-ModalDriver::ModalDriver(std::chrono::milliseconds timeout)
-    : m_timeout(timeout)
+ModalDriver::ModalDriver(std::chrono::milliseconds timeout) : m_timeout(timeout)
 {
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
@@ -157,8 +152,8 @@ ModalDriver& ModalDriver::expect(const QString& windowName, Action action)
 
 bool ModalDriver::matches(const QWidget* window, const QString& name)
 {
-    return name.isEmpty() || window->objectName() == name
-        || QString::fromLatin1(window->metaObject()->className()) == name;
+    return name.isEmpty() || window->objectName() == name ||
+           QString::fromLatin1(window->metaObject()->className()) == name;
 }
 
 void ModalDriver::poll()
@@ -172,8 +167,8 @@ void ModalDriver::poll()
         if (!modal || m_running > 0) {
             m_waiting.restart();
         } else if (m_waiting.hasExpired(m_timeout.count())) {
-            ADD_FAILURE() << "unexpected modal window '" << modal->objectName().toStdString()
-                          << "' (" << modal->windowTitle().toStdString() << ") closed by the driver";
+            ADD_FAILURE() << "unexpected modal window '" << modal->objectName().toStdString() << "' ("
+                          << modal->windowTitle().toStdString() << ") closed by the driver";
             closeAllModals();
             m_waiting.restart();
         }
@@ -188,7 +183,8 @@ void ModalDriver::poll()
         // Queued, not run here: a step that opens a nested modal window must
         // not block this timer, which drives the following steps.
         QMetaObject::invokeMethod(
-            this, [this, window = QPointer<QWidget>(modal), step = std::move(step)]() mutable {
+            this,
+            [this, window = QPointer<QWidget>(modal), step = std::move(step)]() mutable {
                 runStep(window, std::move(step));
             },
             Qt::QueuedConnection);

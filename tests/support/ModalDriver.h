@@ -6,7 +6,6 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -29,8 +28,7 @@ public:
 
     // The control with this objectName, or null (failing the test).
     QWidget* control(const QString& name);
-    template <typename T>
-    T* find(const QString& name)
+    template <typename T> T* find(const QString& name)
     {
         auto* typed = qobject_cast<T*>(control(name));
         if (!typed && !m_broken)
@@ -87,7 +85,8 @@ public:
     int forcedCloses() const { return m_forcedCloses; }
 
 private:
-    struct Step {
+    struct Step
+    {
         QString windowName;
         Action action;
     };

@@ -1,4 +1,5 @@
 #include "look/ColourScheme.h"
+
 #include "look/WinColour.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,8 @@ using namespace tv::look;
 
 namespace {
 
-struct SchemeCase {
+struct SchemeCase
+{
     int scheme;
     std::uint32_t start;
     std::uint32_t end;

@@ -1,4 +1,5 @@
 #include "dialogs/DialogSizing.h"
+
 #include "look/Placement.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,8 @@ using tv::vdx::DialogSizing;
 
 namespace {
 
-struct WidthCase {
+struct WidthCase
+{
     int (*rule)(int);
     int textWidth;
     int expected;

@@ -1,3 +1,4 @@
+#include "LibraryState.h"
 #include "dialogs/Artwork.h"
 #include "dialogs/TMiniMenu.h"
 #include "dialogs/Talarm2.h"
@@ -5,14 +6,12 @@
 #include "dialogs/Tok4.h"
 #include "dialogs/Ttaknie1.h"
 #include "dialogs/Ttaknie2.h"
-#include "LibraryState.h"
 #include "look/FakePointerService.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -52,24 +51,24 @@ TEST(Talarm2Window, FramesAreDistinctPictures)
 
 TEST(Tok1Window, Ok1AndOk2NumberTheirIconsDifferently)
 {
-    struct Case {
+    struct Case
+    {
         int code;
         Tok1::Icon ok1;
         Tok1::Icon ok2;
     };
-    for (const Case& c : {Case{0, Tok1::Icon::Warning, Tok1::Icon::Information},
-                          Case{1, Tok1::Icon::Information, Tok1::Icon::Warning},
-                          Case{2, Tok1::Icon::Error, Tok1::Icon::Error},
-                          Case{3, Tok1::Icon::None, Tok1::Icon::None},
-                          Case{255, Tok1::Icon::None, Tok1::Icon::None}}) {
+    for (const Case& c :
+         {Case{0, Tok1::Icon::Warning, Tok1::Icon::Information},
+          Case{1, Tok1::Icon::Information, Tok1::Icon::Warning},
+          Case{2, Tok1::Icon::Error, Tok1::Icon::Error}, Case{3, Tok1::Icon::None, Tok1::Icon::None},
+          Case{255, Tok1::Icon::None, Tok1::Icon::None}}) {
         Tok1 first;
         first.setupOk1(u"x"_s, true, 0, c.code);
         EXPECT_EQ(first.shownIcon(), c.ok1) << "Dok1 icon " << c.code;
         Tok1 second;
         second.setupOk2(u"x"_s, true, Qt::white, c.code);
         EXPECT_EQ(second.shownIcon(), c.ok2) << "Dok2 icon " << c.code;
-        EXPECT_EQ(second.findChild<QLabel*>(u"Image2"_s)->isVisibleTo(&second),
-                  c.ok2 != Tok1::Icon::None);
+        EXPECT_EQ(second.findChild<QLabel*>(u"Image2"_s)->isVisibleTo(&second), c.ok2 != Tok1::Icon::None);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -52,8 +51,8 @@ TEST(ExportTable, DynamicSymbolsAreExactlyTheDeclaredExports)
     }
 
     const QSet<QString> declared = declaredExports();
-    for (const char* name : {"syncappvxdll", "position", "Dok1", "Dok2", "Dok4", "Dalarm2",
-                             "Dtaknie1", "Dtaknie2", "Dtakniecancel1", "Dminimenu1"}) {
+    for (const char* name : {"syncappvxdll", "position", "Dok1", "Dok2", "Dok4", "Dalarm2", "Dtaknie1",
+                             "Dtaknie2", "Dtakniecancel1", "Dminimenu1"}) {
         EXPECT_TRUE(declared.contains(QString::fromLatin1(name))) << name;
     }
     EXPECT_EQ(functions, declared);

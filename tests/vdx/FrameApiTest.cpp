@@ -1,12 +1,10 @@
 // Library-wide behaviour through the C header: host window, failures.
-#include "vdx.h"
-
 #include "ModalDriver.h"
+#include "vdx.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -52,7 +50,7 @@ TEST(FrameApi, DialogsBelongToTheHandedOverHostWindow)
     host.show();
     syncappvxdll(VdxWindowHandle(host.winId()));
     syncappvxdll(VdxWindowHandle(host.winId())); // twice: nothing changes
-    syncappvxdll(0); // an empty handle changes nothing
+    syncappvxdll(0);                             // an empty handle changes nothing
 
     QWidget* parent = nullptr;
     ModalDriver driver;
@@ -64,7 +62,8 @@ TEST(FrameApi, DialogsBelongToTheHandedOverHostWindow)
     EXPECT_EQ(parent, &host);
 }
 
-struct FailureCase {
+struct FailureCase
+{
     const char* exportName;
     int fallback;
 };
@@ -102,9 +101,8 @@ TEST_P(FailingDialog, ShowsTheErrorBoxAndReturnsTheFallback)
 
 INSTANTIATE_TEST_SUITE_P(MessageAndQuestionExports, FailingDialog,
                          ::testing::Values(FailureCase{"Dtaknie1", 0}, FailureCase{"Dtaknie2", 0},
-                                           FailureCase{"Dtakniecancel1", -1},
-                                           FailureCase{"Dminimenu1", 0}, FailureCase{"Dok1", 0},
-                                           FailureCase{"Dalarm2", 0}));
+                                           FailureCase{"Dtakniecancel1", -1}, FailureCase{"Dminimenu1", 0},
+                                           FailureCase{"Dok1", 0}, FailureCase{"Dalarm2", 0}));
 
 TEST(FrameApi, AFailureDoesNotOutliveItsCall)
 {

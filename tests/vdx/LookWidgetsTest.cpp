@@ -1,16 +1,14 @@
+#include "ModalDriver.h"
 #include "look/ColourScheme.h"
 #include "look/GradientBackdrop.h"
 #include "look/TxiEdit.h"
 #include "look/WinColour.h"
 #include "look/XiButton.h"
 
-#include "ModalDriver.h"
-
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,12 +1,10 @@
 // Message dialogs through the library's C header, driven like a user would.
-#include "vdx.h"
-
 #include "ModalDriver.h"
+#include "vdx.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -67,8 +65,8 @@ TEST_F(MessageApi, Ok1WithANullTextShowsEmptyText)
 TEST_F(MessageApi, Ok1GrowsWithItsTextInTheLabelFont)
 {
     const QString text = u"Nie można zapisać pliku konfiguracji programu."_s;
-    const QByteArray win1250 =
-        "Nie mo\xBF" "na zapisa\xE6 pliku konfiguracji programu."; // the same text in Windows-1250
+    const QByteArray win1250 = "Nie mo\xBF"
+                               "na zapisa\xE6 pliku konfiguracji programu."; // the same text in Windows-1250
     int width = 0;
     int buttonWidth = 0;
     QString shown;
@@ -132,7 +130,9 @@ TEST_F(MessageApi, Ok1IconThreeShowsNoPicture)
         w.click(u"XiButton1"_s);
     });
     Dok1("Brak", 1, 2, 3);
-    Dok1("B\xB3\xB9" "d", 1, 2, 2);
+    Dok1("B\xB3\xB9"
+         "d",
+         1, 2, 2);
     EXPECT_TRUE(driver.done());
     EXPECT_FALSE(iconThreeShown);
     EXPECT_TRUE(iconTwoShown);
@@ -140,7 +140,8 @@ TEST_F(MessageApi, Ok1IconThreeShowsNoPicture)
 
 TEST_F(MessageApi, SchemeColoursReachBackdropButtonAndLabel)
 {
-    struct Seen {
+    struct Seen
+    {
         QColor start;
         QString buttons;
         QColor text;
@@ -189,7 +190,8 @@ TEST_F(MessageApi, Ok2KeepsItsDesignedSizeAndTakesTheWindowColour)
 TEST_F(MessageApi, Ok4WidthRuleAndFourCutLines)
 {
     const QByteArray longLine(300, 'x');
-    struct Seen {
+    struct Seen
+    {
         int width = 0;
         int buttonLeft = 0;
         QString caption;
@@ -199,8 +201,8 @@ TEST_F(MessageApi, Ok4WidthRuleAndFourCutLines)
     ModalDriver driver;
     for (int i = 0; i < 2; ++i) {
         driver.expect(u"Tok4"_s, [&](ModalWindow& w) {
-            seen.append({w.widget()->width(), w.control(u"XiButton1"_s)->x(),
-                         w.widget()->windowTitle(), w.text(u"Memo1"_s)});
+            seen.append({w.widget()->width(), w.control(u"XiButton1"_s)->x(), w.widget()->windowTitle(),
+                         w.text(u"Memo1"_s)});
             if (seen.size() == 1)
                 w.click(u"XiButton1"_s);
             else
@@ -231,7 +233,10 @@ TEST_F(MessageApi, AlarmSizesFromItsBoldText)
     }
     const QString text = u"Hasła nie są takie same, spróbuj jeszcze raz  "_s;
     Dalarm2("", 2);
-    Dalarm2("Has\xB3" "a nie s\xB9 takie same, spr\xF3" "buj jeszcze raz  ", 2);
+    Dalarm2("Has\xB3"
+            "a nie s\xB9 takie same, spr\xF3"
+            "buj jeszcze raz  ",
+            2);
     ASSERT_EQ(widths.size(), 2);
     EXPECT_EQ(widths[0], 265);
     const int w = textWidth(text, 13, true);

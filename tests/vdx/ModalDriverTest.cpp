@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -39,7 +38,8 @@ TEST(ModalDriver, RunsStepsInOrderAcrossNestedWindows)
     outer.setObjectName(u"Outer"_s);
     auto* open = new QPushButton(u"Open"_s, &outer);
     open->setObjectName(u"Open"_s);
-    QObject::connect(open, &QPushButton::clicked, &outer, [&] { order.append(u"inner returned %1"_s.arg(runDialog(u"Inner"_s))); });
+    QObject::connect(open, &QPushButton::clicked, &outer,
+                     [&] { order.append(u"inner returned %1"_s.arg(runDialog(u"Inner"_s))); });
 
     ModalDriver driver;
     driver.expect(u"Outer"_s, [&](ModalWindow& w) {

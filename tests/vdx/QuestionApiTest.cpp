@@ -1,10 +1,8 @@
 // Question dialogs through the library's C header.
+#include "ModalDriver.h"
 #include "vdx.h"
 
-#include "ModalDriver.h"
-
 #include <QFontMetrics>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +17,8 @@ protected:
     void SetUp() override { position(0, 0, 1024, 768); }
 };
 
-struct Press {
+struct Press
+{
     const char* button; // objectName, or "close" for the close box
     int answer;
 };
@@ -131,7 +130,8 @@ TEST_F(QuestionApi, Taknie2WithoutKeysIgnoresEnterAndEsc)
 
 TEST_F(QuestionApi, MiniMenuAnswersTheTagAndHidesUnusedItems)
 {
-    struct Seen {
+    struct Seen
+    {
         QSize size;
         bool third = false;
         bool fourth = false;

@@ -2,16 +2,14 @@
 // colour schemes 0, 2 and 7 and saves each as a PNG, drawn inside a simple
 // window frame (under Xvfb there is no window manager to draw one).
 //   xvfb-run -a vdx_screenshots <output folder>
-#include "vdx.h"
-
 #include "ModalDriver.h"
+#include "vdx.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
-
 #include <functional>
 #include <iostream>
 
@@ -26,8 +24,7 @@ QImage framed(QWidget* window)
     const QImage client = window->grab().toImage();
     constexpr int titleHeight = 26;
     constexpr int border = 1;
-    QImage image(client.width() + 2 * border, client.height() + titleHeight + border,
-                 QImage::Format_ARGB32);
+    QImage image(client.width() + 2 * border, client.height() + titleHeight + border, QImage::Format_ARGB32);
     image.fill(QColor(0x4A, 0x4D, 0x52));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -52,7 +49,8 @@ QImage framed(QWidget* window)
     return image;
 }
 
-struct Shot {
+struct Shot
+{
     QString name;
     QString window;
     std::function<void(int scheme)> open;
@@ -75,7 +73,12 @@ int main(int argc, char** argv)
     // Texts in Windows-1250, as the callers pass them.
     const QList<Shot> shots{
         {u"dok1"_s, u"Tok1"_s, [](int s) { Dok1("Zapisano zmiany w opisie produktu.", 0, s, 1); }},
-        {u"dok1-error"_s, u"Tok1"_s, [](int s) { Dok1("Nie mo\xBF" "na otworzy\xE6 pliku.", 1, s, 2); }},
+        {u"dok1-error"_s, u"Tok1"_s,
+         [](int s) {
+             Dok1("Nie mo\xBF"
+                  "na otworzy\xE6 pliku.",
+                  1, s, 2);
+         }},
         {u"dok2"_s, u"Tok1"_s,
          [](int s) {
              const int colours[] = {0xE2E2E2, 0xFFCC99, 0x00E800};
@@ -86,19 +89,39 @@ int main(int argc, char** argv)
              Dok4("Informacja", "Baza danych: tvk5.fdb", "U\xBFytkownik: Kowalski",
                   "Ostatnie logowanie: 2026-12-14 07:15:02", "Wersja bazy: 5", 320, s);
          }},
-        {u"dalarm2"_s, u"Talarm2"_s, [](int s) { Dalarm2("Has\xB3" "a nie s\xB9 takie same  ", s); }},
+        {u"dalarm2"_s, u"Talarm2"_s,
+         [](int s) {
+             Dalarm2("Has\xB3"
+                     "a nie s\xB9 takie same  ",
+                     s);
+         }},
         {u"dtaknie1"_s, u"Ttaknie1"_s, [](int s) { Dtaknie1("Czy usun\xB9\xE6 zaznaczony komentarz?", s); }},
-        {u"dtaknie2"_s, u"Ttaknie2"_s, [](int s) { Dtaknie2("Czy zako\xF1" "czy\xE6 prac\xEA programu?", s, 1); }},
+        {u"dtaknie2"_s, u"Ttaknie2"_s,
+         [](int s) {
+             Dtaknie2("Czy zako\xF1"
+                      "czy\xE6 prac\xEA programu?",
+                      s, 1);
+         }},
         {u"dtakniecancel1"_s, u"Ttakniecancel"_s,
-         [](int s) { Dtakniecancel1("Zapisa\xE6 zmiany przed zamkni\xEA" "ciem okna?", s); }},
+         [](int s) {
+             Dtakniecancel1("Zapisa\xE6 zmiany przed zamkni\xEA"
+                            "ciem okna?",
+                            s);
+         }},
         {u"dminimenu1"_s, u"TMiniMenu"_s,
-         [](int s) { Dminimenu1("Wydruk", "Drukuj kart\xEA produktu", "Zapisz jako PDF", "Podgl\xB9" "d wydruku", "", 3, s); }},
+         [](int s) {
+             Dminimenu1("Wydruk", "Drukuj kart\xEA produktu", "Zapisz jako PDF",
+                        "Podgl\xB9"
+                        "d wydruku",
+                        "", 3, s);
+         }},
     };
 
     int failures = 0;
     for (const Shot& shot : shots) {
         for (int scheme : {0, 2, 7}) {
-            const QString file = folder + u"/"_s + shot.name + u"-scheme"_s + QString::number(scheme) + u".png"_s;
+            const QString file =
+                folder + u"/"_s + shot.name + u"-scheme"_s + QString::number(scheme) + u".png"_s;
             bool saved = false;
             ModalDriver driver;
             driver.expect(shot.window, [&](ModalWindow& w) {

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
 
@@ -23,8 +22,7 @@ QPixmap canvas(int width, int height)
     return pixmap;
 }
 
-void drawGlyph(QPainter& p, const QRectF& area, const QString& glyph, const QColor& colour,
-               double scale)
+void drawGlyph(QPainter& p, const QRectF& area, const QString& glyph, const QColor& colour, double scale)
 {
     p.setPen(colour);
     p.setFont(tv::look::arialFont(std::max(6, int(area.height() * scale)), true));

@@ -9,10 +9,10 @@ namespace tv::vdx {
 class Artwork final
 {
 public:
-    static QPixmap information(int size = 32); // blue "i" in a circle
-    static QPixmap warning(int size = 32); // yellow triangle with "!"
-    static QPixmap error(int size = 32); // red cross
-    static QPixmap question(int size = 48); // "?" in a speech bubble
+    static QPixmap information(int size = 32);   // blue "i" in a circle
+    static QPixmap warning(int size = 32);       // yellow triangle with "!"
+    static QPixmap error(int size = 32);         // red cross
+    static QPixmap question(int size = 48);      // "?" in a speech bubble
     static QPixmap questionSmall(int size = 32); // a round "?" badge
     // Frame 0..7 of the flashing red beacon, 55 x 58.
     static QPixmap beacon(int frame);

@@ -17,8 +17,7 @@ constexpr int designedHeight = 66;
 
 } // namespace
 
-QuestionDialog::QuestionDialog(const QString& windowClass, Frame frame)
-    : VdxDialog(windowClass, frame)
+QuestionDialog::QuestionDialog(const QString& windowClass, Frame frame) : VdxDialog(windowClass, frame)
 {
     setWindowTitle(u"?"_s);
     resize(265, designedHeight);

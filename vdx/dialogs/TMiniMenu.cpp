@@ -19,16 +19,15 @@ constexpr int itemCount = 4;
 
 } // namespace
 
-TMiniMenu::TMiniMenu()
-    : VdxDialog(u"TMiniMenu"_s, Frame::ToolWindow)
+TMiniMenu::TMiniMenu() : VdxDialog(u"TMiniMenu"_s, Frame::ToolWindow)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (int tag = 1; tag <= itemCount + 1; ++tag) {
         const bool cancel = tag == itemCount + 1;
-        auto* button = addButton(u"XiButton"_s + QString::number(tag),
-                                 cancel ? u"Anuluj"_s : QString(), QRect());
+        auto* button =
+            addButton(u"XiButton"_s + QString::number(tag), cancel ? u"Anuluj"_s : QString(), QRect());
         button->setFixedHeight(buttonHeight);
         button->setFont(tv::look::arialFont(13));
         const int answer = cancel ? 0 : tag;

@@ -21,8 +21,7 @@ constexpr int designedHeight = 58;
 
 } // namespace
 
-Talarm2::Talarm2()
-    : VdxDialog(u"Talarm2"_s, Frame::ToolWindow)
+Talarm2::Talarm2() : VdxDialog(u"Talarm2"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"!"_s);
     setFont(tv::look::arialFont(13, true));

@@ -18,8 +18,7 @@ constexpr int designedHeight = 79;
 
 } // namespace
 
-Tok1::Tok1()
-    : VdxDialog(u"Tok1"_s, Frame::ToolWindow)
+Tok1::Tok1() : VdxDialog(u"Tok1"_s, Frame::ToolWindow)
 {
     setWindowTitle(u" "_s);
     resize(376, designedHeight);

@@ -16,7 +16,13 @@ class Tok1 final : public VdxDialog
     Q_OBJECT
 
 public:
-    enum class Icon { None, Information, Warning, Error };
+    enum class Icon
+    {
+        None,
+        Information,
+        Warning,
+        Error
+    };
 
     Tok1();
 

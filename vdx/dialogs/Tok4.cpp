@@ -18,8 +18,7 @@ constexpr int designedHeight = 102;
 
 } // namespace
 
-Tok4::Tok4()
-    : VdxDialog(u"Tok4"_s, Frame::ToolWindow)
+Tok4::Tok4() : VdxDialog(u"Tok4"_s, Frame::ToolWindow)
 {
     resize(designedWidth, designedHeight);
     m_memo = new QPlainTextEdit(this);

@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Ttaknie1::Ttaknie1()
-    : QuestionDialog(u"Ttaknie1"_s, Frame::NoBorderIcons)
+Ttaknie1::Ttaknie1() : QuestionDialog(u"Ttaknie1"_s, Frame::NoBorderIcons)
 {
     addAnswer(u"XiButton1"_s, u"Tak"_s, 64, 1);
     addAnswer(u"XiButton2"_s, u"Nie"_s, 160, 0);

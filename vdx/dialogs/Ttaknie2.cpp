@@ -11,8 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Ttaknie2::Ttaknie2()
-    : VdxDialog(u"Ttaknie2"_s, Frame::NoBorderIcons)
+Ttaknie2::Ttaknie2() : VdxDialog(u"Ttaknie2"_s, Frame::NoBorderIcons)
 {
     setWindowTitle(u"?"_s);
     resize(411, 78);

@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Ttakniecancel::Ttakniecancel()
-    : QuestionDialog(u"Ttakniecancel"_s, Frame::ToolWindow)
+Ttakniecancel::Ttakniecancel() : QuestionDialog(u"Ttakniecancel"_s, Frame::ToolWindow)
 {
     addAnswer(u"XiButton1"_s, u"Tak"_s, 64, 1);
     addAnswer(u"XiButton2"_s, u"Nie"_s, 160, 0);

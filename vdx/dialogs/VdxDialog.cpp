@@ -16,8 +16,7 @@ using tv::look::XiButton;
 
 namespace tv::vdx {
 
-VdxDialog::VdxDialog(const QString& windowClass, Frame frame)
-    : QDialog(LibraryState::instance().hostWindow())
+VdxDialog::VdxDialog(const QString& windowClass, Frame frame) : QDialog(LibraryState::instance().hostWindow())
 {
     FailureGuard::checkpoint();
     setObjectName(windowClass);
@@ -117,8 +116,8 @@ bool VdxDialog::previewKey(QKeyEvent*)
 
 bool VdxDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
+    if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
         if (previewKey(static_cast<QKeyEvent*>(event)))
             return true;
     }
@@ -130,8 +129,7 @@ void VdxDialog::keyPressEvent(QKeyEvent* event)
     if (m_keyPreview && previewKey(event))
         return;
     // Unlike QDialog, Esc and Enter do nothing unless the window asks for them.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
-        || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }

@@ -8,13 +8,12 @@
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
-
 #include <optional>
 
 namespace tv::look {
 class GradientBackdrop;
 class XiButton;
-}
+} // namespace tv::look
 
 namespace tv::vdx {
 
@@ -34,8 +33,9 @@ class VdxDialog : public QDialog
     Q_OBJECT
 
 public:
-    enum class Frame {
-        ToolWindow, // caption and close box
+    enum class Frame
+    {
+        ToolWindow,    // caption and close box
         NoBorderIcons, // caption only
     };
 

@@ -7,7 +7,8 @@
 namespace tv::look {
 
 // Colours one push-button colour set paints with.
-struct ButtonPalette {
+struct ButtonPalette
+{
     QColor top;
     QColor bottom;
     QColor border;

@@ -9,7 +9,8 @@ namespace tv::look {
 
 namespace {
 
-struct SchemeRow {
+struct SchemeRow
+{
     std::uint32_t start;
     std::uint32_t end;
     GradientStyle style;
@@ -32,7 +33,8 @@ constexpr std::array<SchemeRow, schemeCount> schemeRows{{
     {0x80FF80, 0x008000, GS::Vertical1, 0x00E800, 0x0000FF, CS::csNeoRed},
 }};
 
-struct InputRow {
+struct InputRow
+{
     std::uint32_t background;
     std::uint32_t focusedBackground;
     std::uint32_t text;
@@ -69,7 +71,7 @@ std::optional<SchemeLook> schemeLook(int scheme)
     if (!inRange(scheme))
         return std::nullopt;
     const SchemeRow& r = schemeRows[std::size_t(scheme)];
-    return SchemeLook{fromWinColour(r.start), fromWinColour(r.end), r.style,
+    return SchemeLook{fromWinColour(r.start),  fromWinColour(r.end),  r.style,
                       fromWinColour(r.window), fromWinColour(r.text), r.buttons};
 }
 

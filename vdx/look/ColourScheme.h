@@ -2,16 +2,22 @@
 
 #include <QColor>
 #include <QString>
-
 #include <optional>
 
 namespace tv::look {
 
 // The four styles of the gradient backdrop.
-enum class GradientStyle { Horizontal1, Vertical1, Vertical2, TopLeft };
+enum class GradientStyle
+{
+    Horizontal1,
+    Vertical1,
+    Vertical2,
+    TopLeft
+};
 
 // Colour sets of the push buttons, by their designed names.
-enum class ButtonColourSet {
+enum class ButtonColourSet
+{
     csNeoSilver,
     csNeoSilver2,
     csNeoSky,
@@ -23,7 +29,8 @@ enum class ButtonColourSet {
 };
 
 // What one colour scheme (0..7) paints.
-struct SchemeLook {
+struct SchemeLook
+{
     QColor backdropStart;
     QColor backdropEnd;
     GradientStyle backdropStyle = GradientStyle::Horizontal1;
@@ -33,7 +40,8 @@ struct SchemeLook {
 };
 
 // The four colours of the flat input box in one input scheme.
-struct InputColours {
+struct InputColours
+{
     QColor background;
     QColor focusedBackground;
     QColor text;

@@ -5,8 +5,7 @@
 
 namespace tv::look {
 
-GradientBackdrop::GradientBackdrop(QWidget* parent)
-    : QWidget(parent)
+GradientBackdrop::GradientBackdrop(QWidget* parent) : QWidget(parent)
 {
     const SchemeLook designed = designedLook();
     m_start = designed.backdropStart;

@@ -11,10 +11,7 @@ namespace {
 class Win1250Validator final : public QValidator
 {
 public:
-    explicit Win1250Validator(QObject* parent)
-        : QValidator(parent)
-    {
-    }
+    explicit Win1250Validator(QObject* parent) : QValidator(parent) {}
 
     State validate(QString& input, int&) const override
     {
@@ -24,9 +21,7 @@ public:
 
 } // namespace
 
-TxiEdit::TxiEdit(QWidget* parent)
-    : QLineEdit(parent)
-    , m_colours(*inputColours(0))
+TxiEdit::TxiEdit(QWidget* parent) : QLineEdit(parent), m_colours(*inputColours(0))
 {
     setFrame(false);
     setValidator(new Win1250Validator(this));

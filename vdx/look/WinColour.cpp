@@ -8,19 +8,18 @@ namespace tv::look {
 
 namespace {
 
-struct NamedColour {
+struct NamedColour
+{
     QStringView name;
     std::uint32_t bgr;
 };
 
 constexpr std::array<NamedColour, 20> namedColours{{
-    {u"clBlack", 0x000000},     {u"clMaroon", 0x000080}, {u"clGreen", 0x008000},
-    {u"clOlive", 0x008080},     {u"clNavy", 0x800000},   {u"clPurple", 0x800080},
-    {u"clTeal", 0x808000},      {u"clGray", 0x808080},   {u"clSilver", 0xC0C0C0},
-    {u"clRed", 0x0000FF},       {u"clLime", 0x00FF00},   {u"clYellow", 0x00FFFF},
-    {u"clBlue", 0xFF0000},      {u"clFuchsia", 0xFF00FF}, {u"clAqua", 0xFFFF00},
-    {u"clWhite", 0xFFFFFF},     {u"clMoneyGreen", 0xC0DCC0}, {u"clSkyBlue", 0xF0CAA6},
-    {u"clCream", 0xF0FBFF},     {u"clMedGray", 0xA4A0A0},
+    {u"clBlack", 0x000000},      {u"clMaroon", 0x000080},  {u"clGreen", 0x008000}, {u"clOlive", 0x008080},
+    {u"clNavy", 0x800000},       {u"clPurple", 0x800080},  {u"clTeal", 0x808000},  {u"clGray", 0x808080},
+    {u"clSilver", 0xC0C0C0},     {u"clRed", 0x0000FF},     {u"clLime", 0x00FF00},  {u"clYellow", 0x00FFFF},
+    {u"clBlue", 0xFF0000},       {u"clFuchsia", 0xFF00FF}, {u"clAqua", 0xFFFF00},  {u"clWhite", 0xFFFFFF},
+    {u"clMoneyGreen", 0xC0DCC0}, {u"clSkyBlue", 0xF0CAA6}, {u"clCream", 0xF0FBFF}, {u"clMedGray", 0xA4A0A0},
 }};
 
 } // namespace
@@ -33,8 +32,7 @@ QColor fromWinColour(std::uint32_t bgr)
 std::uint32_t toWinColour(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    return std::uint32_t(rgb.red()) | (std::uint32_t(rgb.green()) << 8)
-         | (std::uint32_t(rgb.blue()) << 16);
+    return std::uint32_t(rgb.red()) | (std::uint32_t(rgb.green()) << 8) | (std::uint32_t(rgb.blue()) << 16);
 }
 
 std::optional<QColor> colourFromName(QStringView name)

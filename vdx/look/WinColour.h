@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QString>
 #include <QStringView>
-
 #include <cstdint>
 #include <optional>
 

@@ -8,8 +8,7 @@
 
 namespace tv::look {
 
-XiButton::XiButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent)
+XiButton::XiButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     setAutoDefault(false);
     setDefault(false);
