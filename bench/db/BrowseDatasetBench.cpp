@@ -1,5 +1,6 @@
 // Reading a product-like list into the browse dataset, beside the plain
-// client fetch loop over the same statement (the floor any layer can reach).
+// client fetch loop over the same statement (the floor any layer can reach)
+// and Qt's own Firebird driver (QIBASE) when it is installed.
 #include "EmbeddedDb.h"
 
 #include "db/BrowseDataset.h"
@@ -9,12 +10,16 @@
 #include "text/Win1250.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <ibase.h>
 
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace tv::db;
@@ -61,12 +66,20 @@ void BrowseDatasetOpen(benchmark::State& state)
     FbTransaction tr(db.connection());
     BrowseDataset ds(db.connection(), tr);
     ds.setSql(Select);
+    FbQuery plan(db.connection(), tr);
+    tr.start();
+    plan.setSql(Select);
+    state.SetLabel(plan.plan().simplified().toStdString());
+    tr.commit();
     for (auto _ : state) {
         ds.open();
         benchmark::DoNotOptimize(ds.rowCount());
         tr.commit();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
 }
 
 // The same rows through the bare client calls, decoding text and numbers.
@@ -130,6 +143,45 @@ void PlainClientFetch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void QtDriverFetch(benchmark::State& state)
+{
+    auto& db = database(int(state.range(0)));
+    if (!db.isReady() || !QSqlDatabase::isDriverAvailable(u"QIBASE"_s)) {
+        state.SkipWithError("embedded Firebird or Qt's QIBASE driver not available");
+        return;
+    }
+    {
+        QSqlDatabase qt = QSqlDatabase::addDatabase(u"QIBASE"_s, u"bench"_s);
+        qt.setDatabaseName(db.databasePath());
+        qt.setUserName(tv::test::EmbeddedDb::user());
+        qt.setPassword(tv::test::EmbeddedDb::password());
+        qt.setConnectOptions(u"ISC_DPB_LC_CTYPE=WIN1250"_s);
+        if (!qt.open()) {
+            state.SkipWithError("QIBASE could not open the database");
+            return;
+        }
+        for (auto _ : state) {
+            qt.transaction();
+            QSqlQuery q(qt);
+            q.setForwardOnly(true);
+            q.exec(Select);
+            std::vector<std::vector<QVariant>> rows;
+            while (q.next()) {
+                std::vector<QVariant> row(6);
+                for (int i = 0; i < 6; ++i)
+                    row[size_t(i)] = q.value(i);
+                rows.push_back(std::move(row));
+            }
+            benchmark::DoNotOptimize(rows.size());
+            q.finish();
+            qt.commit();
+        }
+        qt.close();
+    }
+    QSqlDatabase::removeDatabase(u"bench"_s);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BrowseDatasetSort(benchmark::State& state)
 {
     auto& db = database(int(state.range(0)));
@@ -166,8 +218,9 @@ void BrowseDatasetFilter(benchmark::State& state)
     }
 }
 
-BENCHMARK(BrowseDatasetOpen)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainClientFetch)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BrowseDatasetOpen)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainClientFetch)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtDriverFetch)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BrowseDatasetSort)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BrowseDatasetFilter)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
