@@ -4,7 +4,7 @@
 #include "ui/TVostekPlus.h"
 
 #include "RecordingHost.h"
-#include "TempDir.h"
+#include "StartFolders.h"
 
 #include <QFile>
 
@@ -21,22 +21,12 @@ class DataModule : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldData = qgetenv("TERVANA_DATA_DIR");
-        m_oldTmp = qgetenv("TMPDIR");
-        qputenv("TERVANA_DATA_DIR", QFile::encodeName(m_dir.filePath(u"data"_s)));
-        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-        m_services.Config.ProgramFile = m_dir.filePath(u"prog/tervana"_s);
+        m_services.Config.ProgramFile = m_world.programFile();
         m_dir.writeFile(u"prog/serwer.ini"_s, "[sql]\nbaza=localhost:/srv/tervana/\n");
     }
-    void TearDown() override
-    {
-        qputenv("TERVANA_DATA_DIR", m_oldData);
-        qputenv("TMPDIR", m_oldTmp);
-    }
 
-    tv::test::TempDir m_dir;
-    QByteArray m_oldData;
-    QByteArray m_oldTmp;
+    tv::test::StartFolders m_world;
+    tv::test::TempDir& m_dir = m_world.dir;
     tv::test::RecordingHost m_host;
     tv::TVostekPlus m_services;
 };

@@ -1,7 +1,7 @@
 #include "config/TZRConfig.h"
 
 #include "RecordingHost.h"
-#include "TempDir.h"
+#include "StartFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,29 +16,6 @@ using tv::config::TZRConfig;
 
 namespace {
 
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv final
-{
-public:
-    ScopedEnv(const char* name, const QString& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 int modeOf(const QString& path)
 {
     struct stat st{};
@@ -50,29 +27,18 @@ class Prepare : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(m_dir.filePath(u"prog"_s));
-        QDir().mkpath(m_dir.filePath(u"data"_s));
-        QDir().mkpath(m_dir.filePath(u"tmp"_s));
-        programWithLibraries(u"prog/"_s);
-        m_config.ProgramFile = m_dir.filePath(u"prog/tervana"_s);
+        ASSERT_TRUE(m_world.dir.isValid());
+        m_config.ProgramFile = m_world.programFile();
         m_config.AppTitle = u"Tervana 5"_s;
         m_config.setHost(&m_host);
     }
 
-    void programWithLibraries(const QString& folder)
-    {
-        m_dir.writeFile(folder + u"libvdx.so"_s, {});
-        m_dir.writeFile(folder + u"libzrforms.so"_s, {});
-    }
+    QString data() const { return m_world.data(); }
+    QString prog() const { return m_world.prog(); }
+    QString temp() const { return m_world.temp(); }
 
-    QString data() const { return m_dir.filePath(u"data/"_s); }
-    QString prog() const { return m_dir.filePath(u"prog/"_s); }
-    QString temp() const { return m_dir.filePath(u"tmp/"_s); }
-
-    tv::test::TempDir m_dir;
-    ScopedEnv m_dataEnv{"TERVANA_DATA_DIR", m_dir.filePath(u"data"_s)};
-    ScopedEnv m_tmpEnv{"TMPDIR", m_dir.filePath(u"tmp"_s)};
+    tv::test::StartFolders m_world;
+    tv::test::TempDir& m_dir = m_world.dir;
     tv::test::RecordingHost m_host;
     TZRConfig m_config;
 };

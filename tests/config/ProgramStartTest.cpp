@@ -6,7 +6,7 @@
 
 #include "EmbeddedDb.h"
 #include "ModalDriver.h"
-#include "TempDir.h"
+#include "StartFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,24 +26,12 @@ class ProgramStart : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldData = qgetenv("TERVANA_DATA_DIR");
-        m_oldTmp = qgetenv("TMPDIR");
-        qputenv("TERVANA_DATA_DIR", QFile::encodeName(m_dir.filePath(u"data"_s)));
-        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-        m_dir.writeFile(u"prog/libvdx.so"_s, {});
-        m_dir.writeFile(u"prog/libzrforms.so"_s, {});
-        m_services.Config.ProgramFile = m_dir.filePath(u"prog/tervana"_s);
+        m_services.Config.ProgramFile = m_world.programFile();
         tv::test::EmbeddedDb::prepareEngine();
     }
-    void TearDown() override
-    {
-        qputenv("TERVANA_DATA_DIR", m_oldData);
-        qputenv("TMPDIR", m_oldTmp);
-    }
 
-    tv::test::TempDir m_dir;
-    QByteArray m_oldData;
-    QByteArray m_oldTmp;
+    tv::test::StartFolders m_world;
+    tv::test::TempDir& m_dir = m_world.dir;
     tv::TVostekPlus m_services;
     tv::app::ProgramConfigHost m_host;
     tv::config::InstallSettings m_install{m_dir.filePath(u"none.conf"_s)};
