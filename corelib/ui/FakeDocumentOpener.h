@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DocumentOpener.h"
+
+#include <QStringList>
+
+namespace tv::ui {
+
+// Test stand-in: remembers what would have been opened. Installs itself for
+// its lifetime.
+class FakeDocumentOpener final : public DocumentOpener
+{
+public:
+    FakeDocumentOpener() { setInstance(this); }
+    ~FakeDocumentOpener() override { setInstance(nullptr); }
+    FakeDocumentOpener(const FakeDocumentOpener&) = delete;
+    FakeDocumentOpener& operator=(const FakeDocumentOpener&) = delete;
+
+    bool open(const QString& target) override
+    {
+        m_opened.append(target);
+        return m_result;
+    }
+
+    const QStringList& opened() const { return m_opened; }
+    void setResult(bool result) { m_result = result; }
+
+private:
+    QStringList m_opened;
+    bool m_result = true;
+};
+
+} // namespace tv::ui

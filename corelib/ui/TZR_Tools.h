@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+
+class QTableView;
+class QTabWidget;
+class QToolButton;
+
+namespace tv::ui {
+
+// The common look of buttons, page controls and grids.
+class TZR_Tools final
+{
+public:
+    // Layout 0 puts the glyph left of the caption, 1 above it; others keep it.
+    void StyleButtons(const QList<QToolButton*>& buttons, int layout) const;
+    // Style 1 or 2 also takes the tab pictures of the shared-resources form
+    // when that form exists.
+    void StylePageControl(QTabWidget* pages, int style) const;
+    // Styles 1 to 3; highlight paints selected rows white on blue.
+    void SetupGrid(QTableView* grid, int style, bool highlight) const;
+};
+
+} // namespace tv::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MysysWindow.h"
+#include "sql/MysysSql.h"
+#include "util/MysysUtil.h"
+
+namespace tv::ui {
+
+// The generic helper: formatting utilities, window placement and the
+// one-statement SQL operations under one name. Each deliverable has its own
+// instance. MysysSql is closed to derivation, so its operations sit in Sql.
+class Tmysys final : public util::MysysUtil, public MysysWindow
+{
+    Q_DISABLE_COPY_MOVE(Tmysys)
+
+public:
+    Tmysys() = default;
+
+    sql::MysysSql Sql;
+};
+
+// This deliverable's generic helper, created on first use.
+Tmysys& Mysys();
+
+} // namespace tv::ui
