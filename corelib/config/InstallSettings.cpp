@@ -98,7 +98,10 @@ bool InstallSettings::save(QString* error)
 {
     if (!QDir().mkpath(AppFolders::folderOf(m_fileName)))
         return setError(error, u"cannot create the folder of the installation settings"_s);
-    ini::IniDocument doc = ini::IniFile(m_fileName).load();
+    ini::IniFile file(m_fileName);
+    ini::IniDocument doc;
+    if (!file.loadForUpdate(doc))
+        return setError(error, file.errorString());
     const bool ok = doc.setValue(kSection, u"ServerMode"_s, m_serverMode ? u"1"_s : u"0"_s)
                     && doc.setValue(kSection, u"DbUser"_s, m_databaseUser)
                     && doc.setValue(kSection, u"DbPassword"_s, m_databasePassword)

@@ -126,7 +126,11 @@ void TZRConfig::writeProjectInfo(const QString& programDir)
     ini::IniFile info(programDir + u"__projekt_info.ini"_s);
     if (!info.exists())
         return;
-    ini::IniDocument doc = info.load();
+    ini::IniDocument doc;
+    if (!info.loadForUpdate(doc)) {
+        qWarning().noquote() << u"Cannot read"_s << info.fileName() << info.errorString();
+        return;
+    }
     doc.setValue(u"dane"_s, u"start"_s, QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
     doc.setValue(u"dane"_s, u"appname"_s, AppTitle);
     doc.setValue(u"dane"_s, u"exename"_s, QFileInfo(ProgramFile).fileName());

@@ -62,16 +62,34 @@ bool IniFile::save(const IniDocument& document)
     return true;
 }
 
-bool IniFile::modify(const std::function<bool(IniDocument&)>& change)
+bool IniFile::loadForUpdate(IniDocument& doc)
 {
-    IniDocument doc = load();
+    doc = {};
+    const QFileInfo info(m_fileName);
+    if (!info.exists())
+        return true;
+    QFile file(m_fileName);
+    // A file that cannot be read must not be replaced by the one new line.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        m_error = info.isFile() ? file.errorString() : u"not a file"_s;
+        return false;
+    }
+    doc = IniDocument::parse(decode(file.readAll()));
+    return true;
+}
+
+bool IniFile::modify(const std::function<bool(IniDocument&)>& change, bool createFile)
+{
+    IniDocument doc;
+    if (!loadForUpdate(doc))
+        return false;
     const QString before = doc.toText();
     if (!change(doc)) {
         m_error = u"not a valid INI entry"_s;
         return false;
     }
     // The first write creates the file even when nothing else changes.
-    if (doc.toText() == before && exists())
+    if (doc.toText() == before && (exists() || !createFile))
         return true;
     return save(doc);
 }
@@ -114,7 +132,7 @@ double IniFile::readFloat(const QString& section, const QString& key, double def
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    return modify([&](IniDocument& doc) { return doc.setValue(section, key, value); });
+    return modify([&](IniDocument& doc) { return doc.setValue(section, key, value); }, true);
 }
 
 bool IniFile::writeInteger(const QString& section, const QString& key, int value)
@@ -134,14 +152,18 @@ bool IniFile::writeFloat(const QString& section, const QString& key, double valu
 
 bool IniFile::deleteKey(const QString& section, const QString& key)
 {
-    IniDocument doc = load();
-    return !doc.removeKey(section, key) || save(doc);
+    return modify([&](IniDocument& doc) {
+        doc.removeKey(section, key);
+        return true;
+    }, false);
 }
 
 bool IniFile::eraseSection(const QString& section)
 {
-    IniDocument doc = load();
-    return !doc.removeSection(section) || save(doc);
+    return modify([&](IniDocument& doc) {
+        doc.removeSection(section);
+        return true;
+    }, false);
 }
 
 bool IniFile::sectionExists(const QString& section) const

@@ -54,6 +54,9 @@ public:
 
     // The whole file; an empty document when it is missing or unreadable.
     IniDocument load() const;
+    // The whole file before a change: false (with errorString) when it exists
+    // but cannot be read, so that a rewrite never drops what it could not see.
+    bool loadForUpdate(IniDocument& doc);
     // Writes the document in place of the file (atomically).
     bool save(const IniDocument& document);
 
@@ -64,7 +67,7 @@ public:
     static QString decode(const QByteArray& bytes);
 
 private:
-    bool modify(const std::function<bool(IniDocument&)>& change);
+    bool modify(const std::function<bool(IniDocument&)>& change, bool createFile);
 
     QString m_fileName;
     QString m_error;

@@ -194,3 +194,17 @@ TEST(IniFile, TwoObjectsOnOneFileSeeEachOthersWrites)
     EXPECT_EQ(library.readString(u"set"_s, u"g1"_s), u"A"_s);
     EXPECT_EQ(program.readString(u"eurekasets"_s, u"MAIL"_s), u"1"_s);
 }
+
+TEST(IniFile, NothingIsWrittenOverWhatCannotBeRead)
+{
+    tv::test::TempDir dir;
+    // A folder where the file should be: reads give defaults, writes fail.
+    const QString path = dir.filePath(u"folder.ini"_s);
+    dir.writeFile(u"folder.ini/inside.txt"_s, "x");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readInteger(u"a"_s, u"b"_s, 4), 4);
+    EXPECT_FALSE(ini.writeString(u"a"_s, u"b"_s, u"c"_s));
+    EXPECT_FALSE(ini.deleteKey(u"a"_s, u"b"_s));
+    EXPECT_FALSE(ini.errorString().isEmpty());
+    EXPECT_EQ(readAll(path + u"/inside.txt"_s), QByteArray("x"));
+}
