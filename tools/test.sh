@@ -17,3 +17,9 @@ set -a; . build-test/fbserver.env; set +a
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVANA_SANITIZE=ON -DTERVANA_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 900 -L 'unit|db')
+
+# Fuzz targets (libFuzzer, clang) for the readers of outside files, each for a bounded time.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DTERVANA_FUZZ=ON -DTERVANA_BUILD_BENCH=OFF
+cmake --build build-fuzz -j "$jobs" --target fuzz_tips fuzz_rtf
+(cd build-fuzz && ctest --output-on-failure -L fuzz --timeout 300)
