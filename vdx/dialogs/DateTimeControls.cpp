@@ -72,8 +72,11 @@ void DateTimeControls::buildDate(QWidget* window, const DateTimeLayout& layout)
     m_list = new QListWidget(window);
     m_list->setObjectName(layout.listName);
     m_list->setGeometry(layout.listAt.x(), layout.listAt.y(), 81, 161);
-    m_list->setFont(tv::look::arialFont(11));
+    // Twelve rows must fit the designed 161 pixels without scrolling.
+    m_list->setFont(tv::look::arialFont(10));
     m_list->setFrameShape(QFrame::Box);
+    m_list->setUniformItemSizes(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->addItems(MonthNames::listRows());
 
     connect(m_list, &QListWidget::currentRowChanged, this, &DateTimeControls::monthChosen);
@@ -91,6 +94,9 @@ void DateTimeControls::buildTime(QWidget* window, const DateTimeLayout& layout)
         box->setObjectName(layout.timeNames[i]);
         box->setGeometry(layout.timeLefts[i], layout.timeTop, 65, 41);
         box->setRange(0, maxima[i]);
+        // The quick-choice combos sit where the arrows would be; keys and the
+        // wheel still step the value.
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
         box->setFont(digits);
         QPalette pal = box->palette();
         pal.setColor(QPalette::Text, maroon);
