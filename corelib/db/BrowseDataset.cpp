@@ -354,9 +354,7 @@ void BrowseDataset::setDisplayFormats(const DisplayFormats& formats)
 
 void BrowseDataset::setDisplayFormat(const QString& field, const QString& pattern)
 {
-    const int column = fieldIndex(field);
-    if (column >= 0)
-        m_fieldFormats.insert(column, pattern);
+    m_fieldFormats.insert(field.toUpper(), pattern);
 }
 
 QString BrowseDataset::displayText(int row, const QString& field) const
@@ -370,7 +368,7 @@ QString BrowseDataset::displayText(int row, int column) const
     if (v.isNull())
         return {};
     const FbField& info = m_fields[size_t(column)];
-    const QString own = m_fieldFormats.value(column);
+    const QString own = m_fieldFormats.isEmpty() ? QString() : m_fieldFormats.value(info.name.toUpper());
     switch (info.type) {
     case FbFieldType::Float:
     case FbFieldType::Integer:

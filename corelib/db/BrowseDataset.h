@@ -125,7 +125,8 @@ public:
     // Display
     void setDisplayFormats(const DisplayFormats& formats);
     const DisplayFormats& displayFormats() const { return m_formats; }
-    void setDisplayFormat(const QString& field, const QString& pattern); // per field
+    // Per field, by name; may be set before the dataset is opened.
+    void setDisplayFormat(const QString& field, const QString& pattern);
     QString displayText(int row, int column) const;
     QString displayText(int row, const QString& field) const;
     // Replaces the number formatter for patterns (process-wide); by default
@@ -163,7 +164,7 @@ private:
     bool m_filtered = false;
     bool m_filterCaseInsensitive = false;
     DisplayFormats m_formats;
-    QHash<int, QString> m_fieldFormats;
+    QHash<QString, QString> m_fieldFormats; // upper-case field name -> pattern
     int m_disabled = 0;
     int m_notifiedRow = -1;
     bool m_pendingNotify = false;

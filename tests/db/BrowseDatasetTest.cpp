@@ -228,6 +228,12 @@ TEST_F(BrowseDatasetTest, DisplayFormatsDatesAndNumbers)
     EXPECT_EQ(m_ds->displayText(row, u"grupa1"_s), u"3"_s); // integers keep their plain form
     m_ds->setDisplayFormat(u"grupa1"_s, u"00"_s);
     EXPECT_EQ(m_ds->displayText(row, u"grupa1"_s), u"03"_s);
+    m_ds->close();
+    m_ds->setDisplayFormat(u"cena"_s, u"0.000"_s); // set while closed, kept for the next open
+    m_ds->open();
+    m_ds->locateId(1);
+    EXPECT_EQ(m_ds->displayText(m_ds->recNo(), u"cena"_s), u"12.500"_s);
+    EXPECT_EQ(m_ds->displayText(m_ds->recNo(), u"grupa1"_s), u"03"_s);
     EXPECT_EQ(m_ds->displayText(row, u"opis"_s), QString());
 }
 
