@@ -46,6 +46,22 @@ TEST(DateParts, DayZeroAndBeforeIt)
     EXPECT_DOUBLE_EQ(before.toDays(), -1.25);
 }
 
+// Local clock changes must not move a picked time (02:30 does not exist in
+// Warsaw on 2006-03-26, yet a picker may show it).
+TEST(DateParts, TimeInAClockChangeGapKeepsItsParts)
+{
+    DateParts parts;
+    parts.date = QDate(2006, 3, 26);
+    parts.hour = 2;
+    parts.minute = 30;
+    const double count = parts.toDays();
+    EXPECT_DOUBLE_EQ(count, 38802.0 + 2.5 / 24.0);
+    const DateParts back = DateParts::fromDays(count);
+    EXPECT_EQ(back.date, parts.date);
+    EXPECT_EQ(back.hour, 2);
+    EXPECT_EQ(back.minute, 30);
+}
+
 TEST(DateParts, InvalidDateGivesZero)
 {
     EXPECT_DOUBLE_EQ(DateParts{}.toDays(), 0.0);

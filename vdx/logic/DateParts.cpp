@@ -27,7 +27,9 @@ double DateParts::toDays() const
     if (!date.isValid())
         return 0.0;
     const QTime at = time();
-    return DayCount::fromDateTime(QDateTime(date, at.isValid() ? at : QTime(0, 0)));
+    // A day count is wall-clock time: built as UTC, a time that the local
+    // clock skips (spring forward) still counts.
+    return DayCount::fromDateTime(QDateTime(date, at.isValid() ? at : QTime(0, 0), Qt::UTC));
 }
 
 double DateParts::dateDays() const
