@@ -1,6 +1,7 @@
 #include "ProgramConfigHost.h"
 
 #include "text/Win1250.h"
+#include "ui/TZR_F_DataM.h"
 #include "ui/VdxSet.h"
 
 #include <QDebug>
@@ -14,8 +15,10 @@ using namespace Qt::StringLiterals;
 
 void ProgramConfigHost::createSharedResources()
 {
-    // The hidden shared-resources form comes with the look helpers; until
-    // then the page controls draw their tabs without its images.
+    // Hidden and kept to the end of the program; the look tools find it
+    // through its instance.
+    if (!ui::TZR_F_DataM::instance())
+        new ui::TZR_F_DataM();
 }
 
 void ProgramConfigHost::showMessage(const QString& text)

@@ -3,6 +3,8 @@
 #include "config/TZRConfig.h"
 #include "sql/TZR_DBTools.h"
 #include "sql/TZR_Info.h"
+#include "ui/TZR_PHTML.h"
+#include "ui/TZR_Tools.h"
 #include "util/TKDebugLink.h"
 
 #include <QString>
@@ -33,8 +35,10 @@ public:
     TVostekPlus() = default;
 
     config::TZRConfig Config;
+    ui::TZR_Tools Tools;
     sql::TZR_DBTools DBTools;
     sql::TZR_Info Info;
+    ui::TZR_PHTML Html;
     util::TKDebugLink DebugLink;
 
     // Values of the record editor.

@@ -3,6 +3,7 @@
 
 #include "config/InstallSettings.h"
 #include "ui/TVostekPlus.h"
+#include "ui/TZR_F_DataM.h"
 
 #include "EmbeddedDb.h"
 #include "ModalDriver.h"
@@ -52,6 +53,8 @@ TEST_F(ProgramStart, MissingDatabaseFolderIsShownAndStartGoesOn)
     EXPECT_EQ(driver.forcedCloses(), 0);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Tervana 5"_s);
     EXPECT_TRUE(QDir(m_services.Config.UserFolder).exists());
+    ASSERT_NE(tv::ui::TZR_F_DataM::instance(), nullptr);
+    EXPECT_FALSE(tv::ui::TZR_F_DataM::instance()->isVisible());
 }
 
 TEST_F(ProgramStart, MissingLocalDatabaseShowsTheConnectionErrorWindow)
