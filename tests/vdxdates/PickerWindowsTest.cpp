@@ -2,6 +2,7 @@
 // shift menu, with the fake pointer service.
 #include "LibraryState.h"
 #include "dialogs/DateTimeControls.h"
+#include "dialogs/Tcodetime.h"
 #include "dialogs/Tdrok.h"
 #include "dialogs/Tfdt.h"
 #include "dialogs/Tfdt2.h"
@@ -9,6 +10,7 @@
 #include "dialogs/Tgetnum3.h"
 #include "dialogs/Tgetsymb.h"
 #include "look/FakePointerService.h"
+#include "look/XiButton.h"
 #include "look/Placement.h"
 #include "util/DayCount.h"
 
@@ -204,6 +206,21 @@ TEST_F(PickerWindows, ShiftItemSetsTheEndMonthListAndYear)
     EXPECT_EQ(window.fromControls()->parts().hour, 22);
     EXPECT_EQ(window.toControls()->parts().hour, 5);
     EXPECT_EQ(window.toControls()->parts().second, 59);
+}
+
+TEST_F(PickerWindows, DurationClearButtonIsOutOfTheTabChainAndKeepsItsColours)
+{
+    Tcodetime window;
+    window.setup(u"Czas"_s, 90061, 7);
+    auto* ok = window.findChild<tv::look::XiButton*>(u"XiButton1"_s);
+    auto* clear = window.findChild<tv::look::XiButton*>(u"XiButton2"_s);
+    ASSERT_TRUE(ok && clear);
+    EXPECT_EQ(clear->text(), u"x"_s);
+    EXPECT_EQ(ok->colourSet(), tv::look::ButtonColourSet::csNeoRed);
+    EXPECT_EQ(clear->colourSet(), tv::look::designedLook().buttons);
+    EXPECT_FALSE(clear->focusPolicy() & Qt::TabFocus);
+    clear->click();
+    EXPECT_EQ(window.seconds(), 0);
 }
 
 } // namespace

@@ -29,12 +29,12 @@ Tcodetime::Tcodetime()
 
     auto* ok = addButton(u"XiButton1"_s, u"OK"_s, QRect(16, 76, 137, 33));
     ok->setFont(tv::look::arialFont(13, true));
-    auto* clear = addButton(u"XiButton2"_s, u"x"_s, QRect(200, 56, 17, 17));
-    clear->setFocusPolicy(Qt::ClickFocus);
-    clear->setFont(tv::look::arialFont(11, true));
+    m_clear = addButton(u"XiButton2"_s, u"x"_s, QRect(200, 56, 17, 17));
+    m_clear->setFocusPolicy(Qt::ClickFocus);
+    m_clear->setFont(tv::look::arialFont(11, true));
 
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(clear, &QAbstractButton::clicked, this, [this] {
+    connect(m_clear, &QAbstractButton::clicked, this, [this] {
         for (QSpinBox* box : {m_days, m_hours, m_minutes})
             box->setValue(0);
     });
@@ -46,6 +46,8 @@ void Tcodetime::setup(const QString& caption, std::int32_t seconds, int scheme)
     m_caption->setText(caption);
     m_caption->adjustSize();
     applyScheme(scheme);
+    // Only "OK" takes the scheme's colour set.
+    m_clear->setColourSet(tv::look::designedLook().buttons);
     const DurationParts parts = DurationParts::fromSeconds(seconds);
     m_minutes->setValue(parts.minutes);
     m_hours->setValue(parts.hours);

@@ -7,6 +7,10 @@
 class QLabel;
 class QSpinBox;
 
+namespace tv::look {
+class XiButton;
+}
+
 namespace tv::vdx {
 
 // Duration editor "Kalkulator czasu" (codetsec): days, hours and minutes.
@@ -27,6 +31,7 @@ private:
     QSpinBox* m_days = nullptr;
     QSpinBox* m_hours = nullptr;
     QSpinBox* m_minutes = nullptr;
+    tv::look::XiButton* m_clear = nullptr;
 };
 
 } // namespace tv::vdx

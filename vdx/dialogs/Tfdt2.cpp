@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
