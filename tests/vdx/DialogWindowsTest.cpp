@@ -6,9 +6,12 @@
 #include "dialogs/Tok4.h"
 #include "dialogs/Ttaknie1.h"
 #include "dialogs/Ttaknie2.h"
+#include "dialogs/VdxDialog.h"
 #include "look/FakePointerService.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -152,4 +155,49 @@ TEST(TMiniMenuWindow, AnulujKeepsItsRoseColoursInEveryScheme)
                   u"csNeoRose"_s)
             << "scheme " << scheme;
     }
+}
+
+namespace {
+
+// Counts what key preview hands over and consumes nothing.
+class CountingDialog final : public VdxDialog
+{
+public:
+    CountingDialog() : VdxDialog(u"Counting"_s, Frame::ToolWindow)
+    {
+        setKeyPreview(true);
+        m_edit = new QLineEdit(this);
+        m_edit->setObjectName(u"Edit1"_s);
+    }
+
+    QLineEdit* edit() const { return m_edit; }
+    QList<int> keys;
+
+protected:
+    bool previewKey(QKeyEvent* event) override
+    {
+        keys.append(event->key());
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit = nullptr;
+};
+
+} // namespace
+
+TEST(KeyPreview, SeesEachKeyOnceEvenWhenItBubblesUp)
+{
+    CountingDialog window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // A line edit ignores Return, so it travels on to the window.
+    QTest::keyClick(window.edit(), Qt::Key_Return);
+    QTest::keyClick(window.edit(), Qt::Key_A);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(window.edit(), Qt::Key_Return);
+    EXPECT_EQ(window.keys, (QList<int>{Qt::Key_Return, Qt::Key_A, Qt::Key_Escape, Qt::Key_Return}));
+    EXPECT_EQ(window.edit()->text(), u"a"_s);
+    EXPECT_TRUE(window.isVisible()); // Esc and Enter do not close a library window by themselves
+    window.hide();
 }

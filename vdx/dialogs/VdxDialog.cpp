@@ -116,8 +116,15 @@ bool VdxDialog::previewKey(QKeyEvent*)
 
 bool VdxDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyRelease) {
+        m_previewed = nullptr; // the press it belongs to is over
+    } else if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window() == this) {
+        // A key a control ignores bubbles up through its parents, and their
+        // filters, as the same event: preview it once, at the first receiver.
+        if (event == m_previewed)
+            return false;
+        m_previewed = event;
         if (previewKey(static_cast<QKeyEvent*>(event)))
             return true;
     }
@@ -126,8 +133,6 @@ bool VdxDialog::eventFilter(QObject* watched, QEvent* event)
 
 void VdxDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (m_keyPreview && previewKey(event))
-        return;
     // Unlike QDialog, Esc and Enter do nothing unless the window asks for them.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
@@ -156,6 +161,7 @@ void VdxDialog::showEvent(QShowEvent* event)
     // Key preview must see keys of every control, including ones added late.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+    installEventFilter(this); // keys sent to the window itself
     QDialog::showEvent(event);
 }
 

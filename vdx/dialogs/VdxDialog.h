@@ -69,7 +69,8 @@ public:
     int runModal();
 
 protected:
-    // Called for every key press while key preview is on; true consumes the key.
+    // Called once for every key press while key preview is on, before the
+    // control that has the focus; true consumes the key.
     virtual bool previewKey(QKeyEvent* event);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +88,7 @@ private:
     std::optional<QPoint> m_warp;
     bool m_warped = false;
     bool m_keyPreview = false;
+    const QEvent* m_previewed = nullptr; // key press being delivered, seen once
 };
 
 } // namespace tv::vdx
