@@ -35,6 +35,9 @@ void TPDM::DataModuleCreate()
     c.FileQuery = &pFIBQueryFILE;
     c.UseFileDb = true;
 
+    m_services.Users.SetProgramPermissions();
+    m_services.Log.SetProgramKinds();
+
     c.setHost(m_host);
     c.Prepare();
 

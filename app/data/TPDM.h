@@ -26,7 +26,8 @@ class TPDM final
 public:
     TPDM(TVostekPlus& services, const config::InstallSettings& install, config::ConfigHost* host);
 
-    // Fills the configuration in the designed order, then runs Prepare.
+    // Fills the configuration, the permission names and the event kinds in
+    // the designed order, then runs Prepare.
     void DataModuleCreate();
 
     static constexpr int ProgramDbVersion = 5;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "config/TZRConfig.h"
+#include "log/TZR_Log.h"
 #include "sql/TZR_DBTools.h"
 #include "sql/TZR_Info.h"
 #include "ui/TZR_PHTML.h"
 #include "ui/TZR_Tools.h"
+#include "users/TZR_Users.h"
 #include "util/TKDebugLink.h"
 
 #include <QString>
@@ -35,10 +37,12 @@ public:
     TVostekPlus() = default;
 
     config::TZRConfig Config;
+    users::TZR_Users Users{Config};
     ui::TZR_Tools Tools;
     sql::TZR_DBTools DBTools;
     sql::TZR_Info Info;
     ui::TZR_PHTML Html;
+    log::TZR_Log Log{Config};
     util::TKDebugLink DebugLink;
 
     // Values of the record editor.

@@ -54,6 +54,17 @@ TEST_F(DataModule, SingleStationValues)
     EXPECT_EQ(c.FileQuery, &pdm.pFIBQueryFILE);
     EXPECT_TRUE(c.UsePhotoDb);
     EXPECT_TRUE(c.UseFileDb);
+    const auto& users = m_services.Users;
+    EXPECT_EQ(users.PermissionCount, 9);
+    EXPECT_EQ(users.PermissionNames[0], u"Administracja"_s);
+    EXPECT_EQ(users.PermissionNames[6], u"Uprawnienia do plików i linków poziom 1"_s);
+    EXPECT_EQ(users.PermissionNames[8], u"Dodawanie komentarzy"_s);
+    EXPECT_EQ(users.DepartmentDictType, 4);
+    const auto& log = m_services.Log;
+    EXPECT_EQ(log.KindCount, 5);
+    EXPECT_EQ(log.KindNames[0], u"Logowanie do systemu"_s);
+    EXPECT_EQ(log.KindNames[4], u"Kasowanie komentarzy"_s);
+    EXPECT_EQ(log.KindColours[1], 0xBFDFFFu); // 255, 223, 191 as 0xBBGGRR
     // Prepare ran with the program's host.
     EXPECT_EQ(c.UserFolder, m_dir.filePath(u"data/quorixsoft/tvk51s/"_s));
     EXPECT_EQ(m_host.title, u"Tervana 5"_s);
