@@ -208,6 +208,23 @@ TEST_F(PickerWindows, ShiftItemSetsTheEndMonthListAndYear)
     EXPECT_EQ(window.toControls()->parts().second, 59);
 }
 
+TEST_F(PickerWindows, MonthListAndYearBoxFollowTheCalendar)
+{
+    Tfdt window(Tfdt::Mode::DateTime);
+    window.setup(u""_s, tv::util::DayCount::fromDate(QDate(2008, 2, 29)), 2);
+    DateTimeControls* controls = window.controls();
+    // A day of the next month clicked in the calendar turns its page.
+    controls->calendar()->setSelectedDate(QDate(2008, 3, 2));
+    EXPECT_EQ(controls->monthList()->currentRow(), 2);
+    controls->calendar()->setSelectedDate(QDate(2007, 12, 30));
+    EXPECT_EQ(controls->yearBox()->value(), 2007);
+    EXPECT_EQ(controls->monthList()->currentRow(), 11);
+    // 29 February has no place in a common year: the 28th is shown.
+    controls->setDate(QDate(2008, 2, 29));
+    controls->yearBox()->setValue(2009);
+    EXPECT_EQ(controls->date(), QDate(2009, 2, 28));
+}
+
 TEST_F(PickerWindows, DurationClearButtonIsOutOfTheTabChainAndKeepsItsColours)
 {
     Tcodetime window;
