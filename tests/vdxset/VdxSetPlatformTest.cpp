@@ -1,10 +1,12 @@
 #include "ui/FakeFolderPicker.h"
 #include "ui/VdxSet.h"
 
+#include "ModalDriver.h"
 #include "TempDir.h"
 #include "look/GradientBackdrop.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,34 @@ TEST(VdxSetGradient, TakesTheSchemeColoursAndLeavesThemAboveSeven)
     EXPECT_EQ(backdrop.startColour(), QColor(0xDD, 0xEE, 0xFF));
     EXPECT_EQ(backdrop.style(), tv::look::GradientStyle::TopLeft);
     VdxSet::vsGradient(nullptr, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VdxSetPickFolder, DesktopPickerReturnsTheFolderChosenInTheDialog)
+{
+    tv::test::TempDir dir;
+    const QString chosen = dir.filePath(u"Dokumenty Łódź"_s);
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    tv::test::ModalDriver driver;
+    driver.expect(u"QFileDialog"_s, [&chosen](tv::test::ModalWindow& w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w.widget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), u"Wybierz katalog"_s);
+        // Accepting with no name typed takes the folder the dialog shows.
+        dialog->setDirectory(chosen);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+    });
+    QString folder = u"/stary/"_s;
+    VdxSet::vsPickFolder(nullptr, folder);
+    EXPECT_EQ(folder, QString(chosen + u'/'));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+
+    driver.expect(u"QFileDialog"_s, [](tv::test::ModalWindow& w) { w.close(); });
+    VdxSet::vsPickFolder(nullptr, folder);
+    EXPECT_EQ(folder, QString(chosen + u'/')) << "cancelled";
 }
 
 } // namespace

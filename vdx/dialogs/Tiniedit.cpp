@@ -32,7 +32,7 @@ Tiniedit::Tiniedit()
     m_editor = flatMemo(this, u"SynMemo1"_s, QRect(24, 72, 681, 337));
     m_editor->setFont(tv::look::courierFont(13));
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_highlighter = new IniHighlighter(m_editor->document());
+    new IniHighlighter(m_editor->document()); // owned by the document
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
     auto* ok = addButton(u"XiButton1"_s, u"OK"_s, QRect(24, 416, 75, 25));
     // Designed at 96, where it covered the edge of "OK".

@@ -7,8 +7,6 @@ class QPlainTextEdit;
 
 namespace tv::vdx {
 
-class IniHighlighter;
-
 // The INI file editor (dinieditor): the file in a coloured editor; "OK" asks
 // before saving a changed text, "Anuluj" leaves the file alone.
 class Tiniedit final : public VdxDialog
@@ -27,7 +25,6 @@ private:
     QLabel* m_caption = nullptr;
     QLineEdit* m_pathLabel = nullptr;
     QPlainTextEdit* m_editor = nullptr;
-    IniHighlighter* m_highlighter = nullptr;
     QString m_path;
     bool m_crlf = false;
     bool m_changed = false;
