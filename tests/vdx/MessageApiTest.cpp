@@ -242,3 +242,18 @@ TEST_F(MessageApi, AlarmSizesFromItsBoldText)
     const int w = textWidth(text, 13, true);
     EXPECT_EQ(widths[1], std::max(w + int(std::lround(w / 5.0)), 200) + 65);
 }
+
+TEST_F(MessageApi, AlarmAboveSchemeSevenKeepsYellowTextOnItsDarkDesign)
+{
+    QColor text;
+    QColor backdrop;
+    ModalDriver driver;
+    driver.expect(u"Talarm2"_s, [&](ModalWindow& w) {
+        text = w.control(u"Label1"_s)->palette().color(QPalette::WindowText);
+        backdrop = w.control(u"AbGradient1"_s)->property("startColour").value<QColor>();
+        w.click(u"XiButton1"_s);
+    });
+    Dalarm2("Uwaga", 8);
+    EXPECT_EQ(text, QColor(Qt::yellow));
+    EXPECT_LT(backdrop.lightness(), 80);
+}

@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "DialogSizing.h"
 #include "look/Fonts.h"
+#include "look/GradientBackdrop.h"
 #include "look/WinColour.h"
 #include "look/XiButton.h"
 
@@ -27,7 +28,10 @@ Talarm2::Talarm2() : VdxDialog(u"Talarm2"_s, Frame::ToolWindow)
     setFont(tv::look::arialFont(13, true));
     setWindowColour(tv::look::fromWinColour(0x272727));
     resize(265, designedHeight);
-    addBackdrop(QMargins(beaconWidth, 2, 3, 2));
+    // Designed dark, like the window, so the yellow text reads well when no scheme applies.
+    addBackdrop(QMargins(beaconWidth, 2, 3, 2))
+        ->setColours(tv::look::fromWinColour(0x3A3A3A), tv::look::fromWinColour(0x202020),
+                     tv::look::GradientStyle::Vertical1);
     m_beacon = new QLabel(this);
     m_beacon->setObjectName(u"Image9"_s);
     m_beacon->setGeometry(0, 0, beaconWidth, designedHeight);
