@@ -171,7 +171,7 @@ QPixmap Artwork::beacon(int frame)
     dome.lineTo(41, 40);
     dome.closeSubpath();
     QLinearGradient glass(14, 0, 41, 0);
-    const QColor lit = QColor(255, 40 + int(120 * glow), 30 + int(60 * glow));
+    const QColor lit = QColor(255, 30 + int(70 * glow), 25 + int(45 * glow));
     glass.setColorAt(0, lit.darker(170));
     glass.setColorAt(0.4, lit);
     glass.setColorAt(1, lit.darker(200));
