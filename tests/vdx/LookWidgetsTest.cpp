@@ -5,7 +5,8 @@
 #include "look/WinColour.h"
 #include "look/XiButton.h"
 
-#include <QLineEdit>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -25,22 +26,20 @@ QColor baseOf(const QWidget& w)
 
 TEST(TxiEdit, StartsInInputSchemeZeroAndChangesColourOnFocus)
 {
-    QWidget window;
-    auto* edit = new TxiEdit(&window);
-    auto* other = new QLineEdit(&window);
-    other->move(0, 40);
-    EXPECT_EQ(toWinColour(baseOf(*edit)), 0xFFFFFFu);
-    EXPECT_FALSE(edit->hasFrame());
+    TxiEdit edit;
+    EXPECT_EQ(toWinColour(baseOf(edit)), 0xFFFFFFu);
+    EXPECT_FALSE(edit.hasFrame());
 
-    edit->applyScheme(4);
-    EXPECT_EQ(toWinColour(baseOf(*edit)), 0xBFFFFFu);
+    edit.applyScheme(4);
+    EXPECT_EQ(toWinColour(baseOf(edit)), 0xBFFFFFu);
 
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    edit->setFocus();
-    EXPECT_EQ(toWinColour(baseOf(*edit)), 0x9EFEEBu);
-    other->setFocus();
-    EXPECT_EQ(toWinColour(baseOf(*edit)), 0xBFFFFFu);
+    // Focus events straight to the box: no window manager needed to activate a window.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &focusIn);
+    EXPECT_EQ(toWinColour(baseOf(edit)), 0x9EFEEBu);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &focusOut);
+    EXPECT_EQ(toWinColour(baseOf(edit)), 0xBFFFFFu);
 }
 
 TEST(TxiEdit, SchemeAboveSevenLeavesTheBox)
