@@ -8,6 +8,8 @@
 #include "config/InstallSettings.h"
 #include "config/TZRConfig.h"
 #include "db/FbError.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
 #include "sql/MysysSql.h"
 
 using namespace Qt::StringLiterals;
@@ -83,9 +85,15 @@ void TZR_Users::Logout()
 
 void TZR_Users::LoadPermissions(int userId)
 {
+    db::FbQuery& query = mainQuery(m_config);
+    // The read joins a transaction already running; one it had to start
+    // itself is ended again, so a login leaves nothing open.
+    const bool wasActive = query.transaction().isActive();
     sql::MysysSql sql;
-    const PermissionString decoded = PermissionString::decode(
-        sql.ReadStringById(mainQuery(m_config), userId, u"idusera"_s, u"Dkey"_s, u"UPRAWNIENIA"_s));
+    const PermissionString decoded =
+        PermissionString::decode(sql.ReadStringById(query, userId, u"idusera"_s, u"Dkey"_s, u"UPRAWNIENIA"_s));
+    if (!wasActive && query.transaction().isActive())
+        query.transaction().commit();
     Permissions = decoded.permissions;
     Levels = decoded.levels;
 }

@@ -31,6 +31,7 @@ TEST_F(Login, PasswordOfPersonelLogsInWithNameDescriptionAndPermissions)
     EXPECT_FALSE(m_users->HasPermission(0));
     EXPECT_FALSE(m_users->HasPermission(31));
     EXPECT_EQ(m_users->Levels, (std::array<int, 4>{3, 0, 1, 0}));
+    EXPECT_FALSE(m_transaction->isActive());
 }
 
 TEST_F(Login, AlternativePasswordOfUprawnieniaLogsThatUserIn)
@@ -113,6 +114,21 @@ TEST_F(Login, TextOutsideWindows1250NeverMatches)
 {
     addPerson(u"Kowalski"_s, u"Jan"_s, hashOf(u"dobre"_s));
     EXPECT_FALSE(m_users->CheckPassword(u"dobre\U0001F600"_s));
+}
+
+TEST_F(Login, LoadPermissionsKeepsTheCallersTransactionOpen)
+{
+    const int id = addPerson(u"Kowalski"_s, u"Jan"_s, hashOf(u"dobre"_s));
+    addRights(id, u"..,"_s);
+    m_transaction->start();
+    m_users->LoadPermissions(id);
+    EXPECT_TRUE(m_transaction->isActive());
+    EXPECT_TRUE(m_users->HasPermission(2));
+    EXPECT_FALSE(m_users->HasPermission(3));
+    m_transaction->rollback();
+    m_users->LoadPermissions(id + 100);
+    EXPECT_FALSE(m_transaction->isActive());
+    EXPECT_FALSE(m_users->HasPermission(1));
 }
 
 TEST_F(Login, UserWithoutPermissionRowHasNone)
