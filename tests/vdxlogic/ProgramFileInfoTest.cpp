@@ -1,7 +1,8 @@
 #include "logic/ProgramFileInfo.h"
 
+#include "TempDir.h"
+
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,10 @@ namespace {
 
 TEST(ProgramFileInfo, ShowsPathSizeTimeAndVersion)
 {
-    QTemporaryDir dir;
+    tv::test::TempDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(u"tervana"_s);
+    const QString path = dir.writeFile(u"tervana"_s, QByteArray(1234567, 'x'));
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(1234567, 'x'));
-    f.close();
     const QDateTime when(QDate(2006, 3, 31), QTime(14, 5, 9));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));

@@ -1,8 +1,9 @@
 #include "logic/RtfReader.h"
 
+#include "TempDir.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -116,18 +117,10 @@ TEST(RtfReader, MalformedCorpusNeverCrashes)
 
 TEST(RtfReader, LoadFileReadsRtfOrPlainText)
 {
-    QTemporaryDir dir;
+    tv::test::TempDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString rtfPath = dir.filePath(u"a.rtf"_s);
-    const QString txtPath = dir.filePath(u"b.txt"_s);
-    QFile r(rtfPath);
-    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
-    r.write("{\\rtf1 {\\b Gruby} tekst}");
-    r.close();
-    QFile t(txtPath);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write("Zwyk\xb3y {\\b nie} rtf\n");
-    t.close();
+    const QString rtfPath = dir.writeFile(u"a.rtf"_s, "{\\rtf1 {\\b Gruby} tekst}");
+    const QString txtPath = dir.writeFile(u"b.txt"_s, "Zwyk\xb3y {\\b nie} rtf\n");
     QTextDocument doc;
     ASSERT_TRUE(RtfReader::loadFile(rtfPath, &doc));
     EXPECT_EQ(doc.toPlainText(), u"Gruby tekst"_s);

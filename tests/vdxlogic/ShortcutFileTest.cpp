@@ -1,7 +1,8 @@
 #include "logic/ShortcutFile.h"
 
+#include "TempDir.h"
+
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 TEST(ShortcutFile, ReadsUrlAndDesktopLinks)
 {
-    QTemporaryDir dir;
+    tv::test::TempDir dir;
     ASSERT_TRUE(dir.isValid());
     const struct { const char16_t* name; QByteArray content; const char16_t* address; } cases[] = {
         {u"a.url", "[InternetShortcut]\r\nURL=http://example.com/Strona?x=1,2\r\n", u"http://example.com/Strona?x=1,2"},
@@ -23,11 +24,7 @@ TEST(ShortcutFile, ReadsUrlAndDesktopLinks)
         {u"f.url", "", u"???"},
     };
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QString::fromUtf16(c.name));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.content);
-        f.close();
+        const QString path = dir.writeFile(QString::fromUtf16(c.name), c.content);
         EXPECT_EQ(ShortcutFile::address(path), QString::fromUtf16(c.address)) << path.toStdString();
         QFile check(path);
         ASSERT_TRUE(check.open(QIODevice::ReadOnly));

@@ -1,8 +1,9 @@
 #include "logic/TipsFile.h"
 
+#include "TempDir.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -131,13 +132,9 @@ TEST(TipsFile, CorpusOfMalformedFilesIsRefused)
 
 TEST(TipsFile, LoadsFromDiskAndReportsMissingFile)
 {
-    QTemporaryDir dir;
+    tv::test::TempDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(u"porady.dat"_s);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tipsFile(3));
-    f.close();
+    const QString path = dir.writeFile(u"porady.dat"_s, tipsFile(3));
     TipsFile tips;
     ASSERT_TRUE(tips.load(path));
     EXPECT_EQ(tips.nonEmptyCount(), 3);
