@@ -2,12 +2,13 @@
 
 #include "MultiEditGlyphs.h"
 #include "MultiEditKeyFilter.h"
-#include "MultiEditPickers.h"
+#include "MultiEditCalculators.h"
 #include "MultiEditShape.h"
 
 #include "look/PointerService.h"
 #include "look/WinColour.h"
 #include "look/XiButton.h"
+#include "ui/VdxSet.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
 #include "util/NumberFormat.h"
@@ -341,34 +342,35 @@ void TMultiEdit::checkRange(double number, bool valid)
 
 void TMultiEdit::buttonClicked()
 {
-    MultiEditPickers* pickers = MultiEditPickers::installed();
+    MultiEditCalculators* calculators = MultiEditCalculators::installed();
     switch (m_MeMode) {
     case meBool:
         setVBool(!m_vBool);
         break;
     case meInteger:
-        if (pickers)
-            setVInt(pickers->MiniCalcInt(u"Kalkulator"_s, m_vInt));
+        if (calculators)
+            setVInt(calculators->MiniCalcInt(u"Kalkulator"_s, m_vInt));
         break;
     case meFloat:
-        if (pickers)
-            setVFloat(pickers->MiniCalc(u"Kalkulator"_s, m_vFloat));
+        if (calculators)
+            setVFloat(calculators->MiniCalc(u"Kalkulator"_s, m_vFloat));
         break;
     case meStringList:
         showPickList();
         break;
-    case meDate:
-        if (pickers) {
-            const double start = m_vDate == 0.0 ? util::DayCount::fromDate(util::Clock::today()) : m_vDate;
-            setVDate(pickers->getdated(u"Podaj datę"_s, DatePickerScheme, start));
-        }
+    case meDate: {
+        const QDateTime start =
+            m_vDate == 0.0 ? util::Clock::today().startOfDay() : util::DayCount::toDateTime(m_vDate);
+        const QDateTime picked = ui::VdxSet::getdated(u"Podaj datę"_s, DatePickerScheme, start);
+        setVDate(util::DayCount::fromDateTime(picked));
         break;
-    case meDateTime:
-        if (pickers) {
-            const double start = m_vDateTime == 0.0 ? util::Clock::nowDays() : m_vDateTime;
-            setVDateTime(pickers->getdt(u"Podaj datę"_s, DatePickerScheme, start));
-        }
+    }
+    case meDateTime: {
+        const QDateTime start = m_vDateTime == 0.0 ? util::Clock::now() : util::DayCount::toDateTime(m_vDateTime);
+        const QDateTime picked = ui::VdxSet::getdt(u"Podaj datę"_s, DatePickerScheme, start);
+        setVDateTime(util::DayCount::fromDateTime(picked));
         break;
+    }
     case meString:
         break;
     }

@@ -1,12 +1,14 @@
-#include "multiedit/MultiEditPickers.h"
+#include "multiedit/MultiEditCalculators.h"
 #include "multiedit/TMultiEdit.h"
 
+#include "ModalDriver.h"
 #include "look/FakePointerService.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -22,13 +24,13 @@ using tv::util::DayCount;
 
 namespace {
 
-// Stands in for the dialog library's pickers: records each call and answers
-// with a set value.
-class RecordingPickers final : public MultiEditPickers
+// Stands in for the calculators the dialog library does not offer yet:
+// records each call and answers with a set value.
+class RecordingCalculators final : public MultiEditCalculators
 {
 public:
-    RecordingPickers() { install(this); }
-    ~RecordingPickers() override { install(nullptr); }
+    RecordingCalculators() { install(this); }
+    ~RecordingCalculators() override { install(nullptr); }
 
     qint32 MiniCalcInt(const QString& caption, qint32 value) override
     {
@@ -40,21 +42,10 @@ public:
         m_calls << u"MiniCalc %1 %2"_s.arg(caption).arg(value);
         return m_floatAnswer;
     }
-    double getdated(const QString& caption, int scheme, double initial) override
-    {
-        m_calls << u"getdated %1 %2 %3"_s.arg(caption).arg(scheme).arg(initial, 0, 'f', 2);
-        return m_dateAnswer;
-    }
-    double getdt(const QString& caption, int scheme, double initial) override
-    {
-        m_calls << u"getdt %1 %2 %3"_s.arg(caption).arg(scheme).arg(initial, 0, 'f', 2);
-        return m_dateAnswer;
-    }
 
     QStringList m_calls;
     qint32 m_intAnswer = 0;
     float m_floatAnswer = 0;
-    double m_dateAnswer = 0;
 };
 
 class TMultiEditButtonTest : public ::testing::Test
@@ -119,52 +110,80 @@ TEST_F(TMultiEditButtonTest, PickListSetsTextAndIndexAndBecomesContextMenu)
 
 TEST_F(TMultiEditButtonTest, NumberButtonsUseTheCalculators)
 {
-    RecordingPickers pickers;
-    pickers.m_intAnswer = 77;
+    RecordingCalculators calculators;
+    calculators.m_intAnswer = 77;
     m_input.setMeMode(meInteger);
     m_input.setVInt(5);
     click();
-    EXPECT_EQ(pickers.m_calls, QStringList({u"MiniCalcInt Kalkulator 5"_s}));
+    EXPECT_EQ(calculators.m_calls, QStringList({u"MiniCalcInt Kalkulator 5"_s}));
     EXPECT_EQ(m_input.vInt(), 77);
     EXPECT_EQ(m_input.text(), u"77"_s);
 
-    pickers.m_floatAnswer = 2.25f;
+    calculators.m_floatAnswer = 2.25f;
     TMultiEdit number;
     number.setMeMode(meFloat);
     QTest::mouseClick(number.button(), Qt::LeftButton);
-    EXPECT_EQ(pickers.m_calls.last(), u"MiniCalc Kalkulator 0"_s);
+    EXPECT_EQ(calculators.m_calls.last(), u"MiniCalc Kalkulator 0"_s);
     EXPECT_EQ(number.text(), u"2.25"_s);
 }
 
-TEST_F(TMultiEditButtonTest, DatePickersStartTodayOrAtTheValue)
+TEST_F(TMultiEditButtonTest, WithoutCalculatorsNumberButtonLeavesValue)
 {
-    RecordingPickers pickers;
-    Clock::setNow(QDateTime(QDate(2024, 1, 1), QTime(18, 0)));
-    pickers.m_dateAnswer = 45300;
-    m_input.setMeMode(meDate);
-    click();
-    EXPECT_EQ(pickers.m_calls.last(), u"getdated Podaj datę 2 45292.00"_s);
-    EXPECT_EQ(m_input.text(), u"2024-01-09"_s);
-    click();
-    EXPECT_EQ(pickers.m_calls.last(), u"getdated Podaj datę 2 45300.00"_s);
-
-    TMultiEdit moment;
-    moment.setMeMode(meDateTime);
-    pickers.m_dateAnswer = 45300.5;
-    QTest::mouseClick(moment.button(), Qt::LeftButton);
-    EXPECT_EQ(pickers.m_calls.last(), u"getdt Podaj datę 2 45292.75"_s);
-    EXPECT_EQ(moment.text(), u"2024-01-09 12:00:00"_s);
-}
-
-TEST_F(TMultiEditButtonTest, WithoutPickersNumberButtonLeavesValue)
-{
-    ASSERT_EQ(MultiEditPickers::installed(), nullptr);
+    ASSERT_EQ(MultiEditCalculators::installed(), nullptr);
     m_input.setMeMode(meInteger);
     m_input.setVInt(9);
     QSignalSpy clicks(&m_input, &TMultiEdit::OnButtonClick);
     click();
     EXPECT_EQ(m_input.vInt(), 9);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+QDate calendarDate(tv::test::ModalWindow& w)
+{
+    auto* calendar = w.find<QCalendarWidget>(u"Calendar1"_s);
+    return calendar ? calendar->selectedDate() : QDate();
+}
+
+TEST_F(TMultiEditButtonTest, DatePickerStartsTodayOrAtTheValue)
+{
+    Clock::setNow(QDateTime(QDate(2024, 1, 1), QTime(18, 0)));
+    m_input.setMeMode(meDate);
+    tv::test::ModalDriver driver;
+    driver.expect(u"Tfdt"_s, [](tv::test::ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Podaj datę"_s);
+        EXPECT_EQ(calendarDate(w), QDate(2024, 1, 1));
+        w.click(u"XiButton1"_s);
+    });
+    click();
+    EXPECT_EQ(m_input.text(), u"2024-01-01"_s);
+    EXPECT_EQ(m_input.vDate(), 45292.0);
+
+    m_input.setVDate(DayCount::fromDate(QDate(2023, 5, 17)));
+    QSignalSpy clicks(&m_input, &TMultiEdit::OnButtonClick);
+    driver.expect(u"Tfdt"_s, [](tv::test::ModalWindow& w) {
+        EXPECT_EQ(calendarDate(w), QDate(2023, 5, 17));
+        w.click(u"XiButton1"_s);
+    });
+    click();
+    EXPECT_EQ(m_input.text(), u"2023-05-17"_s);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(driver.done());
+}
+
+TEST_F(TMultiEditButtonTest, DateTimePickerStartsNow)
+{
+    Clock::setNow(QDateTime(QDate(2024, 1, 1), QTime(18, 7, 9)));
+    m_input.setMeMode(meDateTime);
+    tv::test::ModalDriver driver;
+    driver.expect(u"Tfdt"_s, [](tv::test::ModalWindow& w) {
+        EXPECT_EQ(calendarDate(w), QDate(2024, 1, 1));
+        EXPECT_EQ(w.text(u"fs1"_s), u"18"_s);
+        EXPECT_EQ(w.text(u"fs2"_s), u"07"_s);
+        w.click(u"XiButton1"_s);
+    });
+    click();
+    EXPECT_EQ(m_input.text(), u"2024-01-01 18:07:09"_s);
+    EXPECT_TRUE(driver.done());
 }
 
 } // namespace
