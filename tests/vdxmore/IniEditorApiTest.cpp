@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 using tv::test::ModalDriver;
 using tv::test::ModalWindow;
 using tv::test::TempDir;
@@ -95,6 +98,29 @@ TEST(DinieditorApi, WriteFailureIsShownAndTheWindowStaysOpen)
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(driver.forcedCloses(), 0);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DbErrorWindowsApi, FailingWindowShowsTheErrorBoxAndReturns)
+{
+    for (const char* name : {"ddberror", "dinieditor"}) {
+        ::setenv("VDX_TEST_THROW", name, 1);
+        ModalDriver driver;
+        driver.expect(u"VdxErrorBox"_s, [](ModalWindow& w) {
+            EXPECT_TRUE(w.text(u"qt_msgbox_label"_s).startsWith(u"Error in Vdialog1DLL: "_s));
+            w.close();
+        });
+        if (std::string(name) == "ddberror")
+            ddberror("t", "s", nullptr, "db", "e", 2);
+        else
+            dinieditor("c", nullptr, 0, 0, 2);
+        ::unsetenv("VDX_TEST_THROW");
+        EXPECT_TRUE(driver.done()) << name;
+        EXPECT_EQ(driver.forcedCloses(), 0) << name;
+    }
 }
 
 } // namespace
