@@ -3,6 +3,7 @@
 // The wrong-password case is what every guess of an attacker costs.
 #include "EmbeddedDb.h"
 
+#include "config/InstallSettings.h"
 #include "config/TZRConfig.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -121,6 +122,20 @@ void LoginWrongPassword(benchmark::State& state)
     login(state, u"zgadywane"_s, false);
 }
 
+// With an emergency password configured every login checks it first.
+void LoginWithEmergencyPasswordSet(benchmark::State& state)
+{
+    auto& d = database();
+    tv::config::InstallSettings settings(QString{});
+    if (!settings.setEmergencyPassword(u"awaria-1"_s)) {
+        state.SkipWithError("emergency password not hashed");
+        return;
+    }
+    d.config.EmergencyPassword = settings.emergencyPasswordHash();
+    login(state, u"zażółć-7"_s, true);
+    d.config.EmergencyPassword.clear();
+}
+
 void HashOnly(benchmark::State& state)
 {
     const tv::users::PasswordHasher hasher(QByteArray(tv::users::PasswordHasher::kSaltBytes, '\x5a'));
@@ -134,6 +149,7 @@ BENCHMARK(HashOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoginByPassword)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoginByBadgeCode)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoginWrongPassword)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoginWithEmergencyPasswordSet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
