@@ -56,13 +56,36 @@ tv::test::EmbeddedDb& database(int rows)
     return *db;
 }
 
-void BrowseDatasetOpen(benchmark::State& state)
+// The database for this run's row count, or null after reporting the skip.
+tv::test::EmbeddedDb* readyDatabase(benchmark::State& state)
 {
     auto& db = database(int(state.range(0)));
-    if (!db.isReady()) {
-        state.SkipWithError("embedded Firebird not available");
+    if (db.isReady())
+        return &db;
+    state.SkipWithError("embedded Firebird not available");
+    return nullptr;
+}
+
+// Sorting and filtering work on one opened dataset.
+template<typename Body>
+void onOpenDataset(benchmark::State& state, Body body)
+{
+    auto* db = readyDatabase(state);
+    if (!db)
         return;
-    }
+    FbTransaction tr(db->connection());
+    BrowseDataset ds(db->connection(), tr);
+    ds.setSql(Select);
+    ds.open();
+    body(ds);
+}
+
+void BrowseDatasetOpen(benchmark::State& state)
+{
+    auto* ready = readyDatabase(state);
+    if (!ready)
+        return;
+    auto& db = *ready;
     FbTransaction tr(db.connection());
     BrowseDataset ds(db.connection(), tr);
     ds.setSql(Select);
@@ -85,11 +108,10 @@ void BrowseDatasetOpen(benchmark::State& state)
 // The same rows through the bare client calls, decoding text and numbers.
 void PlainClientFetch(benchmark::State& state)
 {
-    auto& db = database(int(state.range(0)));
-    if (!db.isReady()) {
-        state.SkipWithError("embedded Firebird not available");
+    auto* ready = readyDatabase(state);
+    if (!ready)
         return;
-    }
+    auto& db = *ready;
     FbTransaction tr(db.connection());
     const QByteArray sql = Select.toLatin1();
     for (auto _ : state) {
@@ -145,11 +167,14 @@ void PlainClientFetch(benchmark::State& state)
 
 void QtDriverFetch(benchmark::State& state)
 {
-    auto& db = database(int(state.range(0)));
-    if (!db.isReady() || !QSqlDatabase::isDriverAvailable(u"QIBASE"_s)) {
-        state.SkipWithError("embedded Firebird or Qt's QIBASE driver not available");
+    if (!QSqlDatabase::isDriverAvailable(u"QIBASE"_s)) {
+        state.SkipWithError("Qt's QIBASE driver (libqt6sql6-ibase) not installed");
         return;
     }
+    auto* ready = readyDatabase(state);
+    if (!ready)
+        return;
+    auto& db = *ready;
     {
         QSqlDatabase qt = QSqlDatabase::addDatabase(u"QIBASE"_s, u"bench"_s);
         qt.setDatabaseName(db.databasePath());
@@ -184,38 +209,24 @@ void QtDriverFetch(benchmark::State& state)
 
 void BrowseDatasetSort(benchmark::State& state)
 {
-    auto& db = database(int(state.range(0)));
-    if (!db.isReady()) {
-        state.SkipWithError("embedded Firebird not available");
-        return;
-    }
-    FbTransaction tr(db.connection());
-    BrowseDataset ds(db.connection(), tr);
-    ds.setSql(Select);
-    ds.open();
-    bool descending = false;
-    for (auto _ : state) {
-        ds.sort({{u"nazwa"_s, descending}});
-        descending = !descending;
-    }
+    onOpenDataset(state, [&](BrowseDataset& ds) {
+        bool descending = false;
+        for (auto _ : state) {
+            ds.sort({{u"nazwa"_s, descending}});
+            descending = !descending;
+        }
+    });
 }
 
 void BrowseDatasetFilter(benchmark::State& state)
 {
-    auto& db = database(int(state.range(0)));
-    if (!db.isReady()) {
-        state.SkipWithError("embedded Firebird not available");
-        return;
-    }
-    FbTransaction tr(db.connection());
-    BrowseDataset ds(db.connection(), tr);
-    ds.setSql(Select);
-    ds.open();
-    ds.setFiltered(true);
-    for (auto _ : state) {
-        ds.setFilter(u"(upper(nazwa) LIKE '%ŻÓŁTY NR 1%') and not (upper(grupa1)= 'GRUPA 3') "_s);
-        benchmark::DoNotOptimize(ds.rowCount());
-    }
+    onOpenDataset(state, [&](BrowseDataset& ds) {
+        ds.setFiltered(true);
+        for (auto _ : state) {
+            ds.setFilter(u"(upper(nazwa) LIKE '%ŻÓŁTY NR 1%') and not (upper(grupa1)= 'GRUPA 3') "_s);
+            benchmark::DoNotOptimize(ds.rowCount());
+        }
+    });
 }
 
 BENCHMARK(BrowseDatasetOpen)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
