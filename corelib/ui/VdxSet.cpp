@@ -5,6 +5,7 @@
 #include "text/Win1250.h"
 #include "util/DayCount.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -117,7 +118,12 @@ int VdxSet::getmc(const QString& caption, int scheme)
 void VdxSet::ddberror(const QString& title, const QString& subtitle, const QString& iniPath,
                       const QString& database, const QString& errorText, int scheme)
 {
-    ::ddberror(Arg(title), Arg(subtitle), Arg(iniPath), Arg(database), Arg(errorText),
+    // A path the library's text cannot hold would reach it with "?" in place of
+    // letters and name another file, which the window could then write.
+    const QString path = text::fitsWin1250(iniPath) ? iniPath : QString();
+    if (path != iniPath)
+        qWarning().noquote() << text::unencodableMessage(u"INI"_s, iniPath);
+    ::ddberror(Arg(title), Arg(subtitle), Arg(path), Arg(database), Arg(errorText),
                byte(scheme));
 }
 

@@ -43,6 +43,7 @@ public:
                          const QDateTime& to, VdxPeriod& period);
     // The library ignores the caption.
     static int getmc(const QString& caption, int scheme);
+    // An INI path Windows-1250 cannot hold is passed as no path at all.
     static void ddberror(const QString& title, const QString& subtitle, const QString& iniPath,
                          const QString& database, const QString& errorText, int scheme);
 

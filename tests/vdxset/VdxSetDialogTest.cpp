@@ -1,6 +1,7 @@
 #include "ui/VdxSet.h"
 
 #include "ModalDriver.h"
+#include "TempDir.h"
 
 #include <QImage>
 #include <QLabel>
@@ -144,6 +145,27 @@ TEST(VdxSetDialogs, HandOverMakesTheWindowOwnTheDialogs)
     VdxSet::Dok1(u"x"_s, false, 0);
     EXPECT_EQ(driver.forcedCloses(), 0);
     VdxSet::handOver(nullptr); // a library without a window changes nothing
+}
+
+} // namespace
+
+namespace {
+
+TEST(VdxSetDialogs, IniPathOutsideWindows1250IsNotPassedMangled)
+{
+    tv::test::TempDir dir;
+    const QString path = dir.writeFile(u"Журнал.ini"_s, "[a]\n");
+    ModalDriver driver;
+    driver.expect(u"Tfdberror"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Edit2"_s), u"Nie znaleziono pliku ini"_s);
+        EXPECT_EQ(w.text(u"Memo2"_s), u""_s);
+        EXPECT_EQ(w.text(u"Label6"_s), u"Błąd: zażółć"_s);
+        w.click(u"XiButton1"_s);
+    });
+    driver.expect(u"Tok1"_s, [](ModalWindow& w) { w.click(u"XiButton1"_s); });
+    VdxSet::ddberror(u"Brak"_s, u""_s, path, u"db"_s, u"Błąd: zażółć"_s, 2);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.forcedCloses(), 0);
 }
 
 } // namespace
