@@ -6,6 +6,8 @@
 #include "db/FbTransaction.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,22 @@ TEST_P(Dialects, CreatesWin1250DatabaseWithForcedWrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndThree, Dialects, ::testing::Values(1, 3));
+
+TEST(FbConnection, InfoReportsForcedWritesSwitchedOff)
+{
+    EmbeddedDb db;
+    TV_REQUIRE_DB(db);
+    db.connection().detach();
+    const QString gfix = QStandardPaths::findExecutable(u"gfix"_s);
+    if (gfix.isEmpty())
+        GTEST_SKIP() << "gfix (firebird3.0-utils) not installed";
+    QProcess process;
+    process.start(gfix, {u"-write"_s, u"async"_s, u"-user"_s, EmbeddedDb::user(), db.databasePath()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+    auto connection = db.openConnection();
+    EXPECT_FALSE(connection->info().forcedWrites);
+}
 
 TEST(FbConnection, AttachesToAnExistingFileAndDetaches)
 {
