@@ -21,5 +21,5 @@ cmake --build build-asan -j "$jobs"
 # Fuzz targets (libFuzzer, clang) for the readers of outside files, each for a bounded time.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DTERVANA_FUZZ=ON -DTERVANA_BUILD_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzz_tips fuzz_rtf
+cmake --build build-fuzz -j "$jobs" --target fuzz_tips fuzz_rtf fuzz_ini
 (cd build-fuzz && ctest --output-on-failure -L fuzz --timeout 300)
