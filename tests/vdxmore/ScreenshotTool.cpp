@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
     QDir().mkpath(folder);
     tv::test::TempDir dir;
-    const QByteArray ini = dir.writeFile(u"serwer.ini"_s, kIni).toUtf8();
+    const QByteArray ini = dir.writeFile(u"quorixsoft/tvk51s/serwer.ini"_s, kIni).toUtf8();
 
     QWidget host;
     host.resize(1024, 700);
