@@ -2,6 +2,7 @@
 
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "util/DayCount.h"
 
 #include <QImage>
 #include <QLabel>
@@ -165,6 +166,61 @@ TEST(VdxSetDialogs, IniPathOutsideWindows1250IsNotPassedMangled)
     driver.expect(u"Tok1"_s, [](ModalWindow& w) { w.click(u"XiButton1"_s); });
     VdxSet::ddberror(u"Brak"_s, u""_s, path, u"db"_s, u"Błąd: zażółć"_s, 2);
     EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VdxSetDialogs, DateWrappersCarryDateTimesBothWays)
+{
+    const QDateTime initial(QDate(2006, 3, 31), QTime(14, 5, 9));
+    ModalDriver driver;
+    driver.expect(u"Tfdt"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Początek zmiany"_s);
+        EXPECT_EQ(w.text(u"fs1"_s), u"14"_s);
+        w.click(u"XiButton1"_s);
+    });
+    EXPECT_EQ(VdxSet::getdt(u"Początek zmiany"_s, 2, initial), initial);
+
+    driver.expect(u"Tfdt"_s, [](ModalWindow& w) { w.click(u"XiButton1"_s); });
+    EXPECT_EQ(VdxSet::getdated(u"Dzień"_s, 2, initial), QDateTime(QDate(2006, 3, 31), QTime(0, 0)));
+
+    driver.expect(u"Tfgetmc"_s, [](ModalWindow& w) { w.click(u"XiButton11"_s); });
+    EXPECT_EQ(VdxSet::getmc(u"nie widać"_s, 2), 11);
+
+    VdxPeriod period{0, 0, 1};
+    driver.expect(u"Tfdt2"_s, [](ModalWindow& w) { w.click(u"XiButton1"_s); });
+    VdxSet::getdoddo(u"Okres"_s, 2, initial, initial.addDays(1), period);
+    EXPECT_EQ(period.cancelled, 0);
+    EXPECT_EQ(tv::util::DayCount::toDate(period.from), QDate(2006, 3, 31));
+    EXPECT_EQ(tv::util::DayCount::toDate(period.to), QDate(2006, 4, 1));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VdxSetDialogs, SymbolWrappersReturnTheTypedText)
+{
+    ModalDriver driver;
+    driver.expect(u"Tgetsymb"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Nazwa grupy"_s);
+        w.type(u"xiEdit1"_s, u"Żółw 1"_s);
+        w.click(u"XiButton1"_s);
+    });
+    QString text = u"stary"_s;
+    VdxSet::Dgsymbol(u"Grupa"_s, u"Nazwa grupy"_s, false, 0, 2, text);
+    EXPECT_EQ(text, u"Żółw 1"_s);
+
+    driver.expect(u"Tgetsymb"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"xiEdit1"_s), u"Łąka"_s);
+        w.click(u"XiButton1"_s);
+    });
+    VdxSet::Dgssymbol(u"Grupa"_s, u"Łąka"_s, u"Nazwa"_s, false, 0, 2, text);
+    EXPECT_EQ(text, u"Łąka"_s);
     EXPECT_EQ(driver.forcedCloses(), 0);
 }
 
