@@ -58,7 +58,14 @@ bool TZR_Users::emergencyLogin(const QString& password)
 
 bool TZR_Users::databaseLogin(const QString& password)
 {
-    const auto person = DatabaseLogin(mainQuery(m_config)).find(password);
+    std::optional<PersonnelRecord> person;
+    try {
+        person = DatabaseLogin(mainQuery(m_config)).find(password);
+    } catch (const db::FbError&) {
+        // Whoever was logged in before must not keep their rights.
+        Logout();
+        throw;
+    }
     if (!person) {
         Logout();
         return false;

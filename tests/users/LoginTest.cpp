@@ -195,7 +195,11 @@ TEST_F(Login, DatabaseErrorsReachTheCaller)
 {
     addPerson(u"Kowalski"_s, u"Jan"_s, hashOf(u"dobre"_s));
     m_db->exec(u"drop table UPRAWNIENIA"_s);
+    m_users->LoggedIn = true;
+    m_users->Permissions.fill(true);
     EXPECT_THROW(m_users->CheckPassword(u"złe"_s), tv::db::FbError);
+    EXPECT_FALSE(m_users->LoggedIn);
+    EXPECT_FALSE(m_users->HasPermission(1));
     m_config.MainQuery = nullptr;
     EXPECT_THROW(m_users->CheckPassword(u"dobre"_s), tv::db::FbError);
 }
