@@ -26,6 +26,13 @@ function(tervana_add_test)
     if(T_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
+    # One aggregate target per label, so a build can make just the tests it runs.
+    foreach(label ${T_LABELS})
+        if(NOT TARGET tervana_tests_${label})
+            add_custom_target(tervana_tests_${label})
+        endif()
+        add_dependencies(tervana_tests_${label} ${T_NAME})
+    endforeach()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" SKIP_RETURN_CODE 77)

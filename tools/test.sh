@@ -15,7 +15,7 @@ set -a; . build-test/fbserver.env; set +a
 (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVANA_SANITIZE=ON -DTERVANA_BUILD_BENCH=OFF
-cmake --build build-asan -j "$jobs"
+cmake --build build-asan -j "$jobs" --target tervana_tests_unit tervana_tests_db
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 900 -L 'unit|db')
 
 # Fuzz targets (libFuzzer, clang) for the readers of outside files, each for a bounded time.
