@@ -127,6 +127,22 @@ void FbConnection::detach()
     m_owned = false;
 }
 
+void FbConnection::dropDatabase()
+{
+    if (m_handle == 0 || !m_owned)
+        throw FbError(u"Tylko własne połączenie może usunąć bazę danych."_s);
+    for (FbTransaction* transaction : m_transactions) {
+        if (transaction->isActive())
+            transaction->rollback();
+    }
+    ISC_STATUS_ARRAY status{};
+    isc_drop_database(status, &m_handle);
+    checkStatus(status, m_databaseName);
+    m_handle = 0;
+    m_owned = false;
+    ++m_generation;
+}
+
 void FbConnection::reconnect()
 {
     if (m_databaseName.isEmpty())

@@ -43,6 +43,9 @@ public:
                 int dialect = 3, int pageSize = 8192);
     // Works inside a client handle owned by the caller; reads its dialect.
     void adopt(isc_db_handle handle);
+    // Removes the attached database file (owned attachments only); tests and
+    // the installation tool clean up with it.
+    void dropDatabase();
     // Rolls back open transactions; detaches an owned attachment, forgets an adopted one.
     // Never throws: a lost attachment is simply forgotten.
     void detach();

@@ -62,6 +62,22 @@ TEST(FbConnection, InfoReportsForcedWritesSwitchedOff)
     EXPECT_FALSE(connection->info().forcedWrites);
 }
 
+TEST(FbConnection, DropDatabaseRemovesTheFile)
+{
+    EmbeddedDb db;
+    TV_REQUIRE_DB(db);
+    FbConnection connection;
+    const QString path = db.dataDir() + u"dropped.fdb"_s;
+    connection.create(path, EmbeddedDb::user(), EmbeddedDb::password(), 1);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    FbConnection guest;
+    guest.adopt(connection.handle());
+    EXPECT_THROW(guest.dropDatabase(), FbError); // never through a borrowed handle
+    connection.dropDatabase();
+    EXPECT_FALSE(connection.isConnected());
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 TEST(FbConnection, AttachesToAnExistingFileAndDetaches)
 {
     EmbeddedDb db;
