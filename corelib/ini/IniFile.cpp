@@ -49,6 +49,9 @@ bool IniFile::save(const IniDocument& document)
         return false;
     }
     QSaveFile file(m_fileName);
+    // A writable file in a folder we may not write (the program folder) is
+    // still written, in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         m_error = file.errorString();
         return false;
