@@ -1,0 +1,193 @@
+#include "PrivateFbServer.h"
+
+#include "db/FbConnection.h"
+#include "db/FbError.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
+#include "sql/MysysSql.h"
+#include "sql/TZR_DBTools.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace tv::db;
+
+namespace {
+
+// The server is killed under open attachments. It is a private instance,
+// so the shared server of the other server-mode tests never goes away.
+class LostConnection : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_server = std::make_unique<tv::test::PrivateFbServer>();
+        if (!m_server->isPrepared())
+            GTEST_SKIP() << "no private Firebird server: " << m_server->error().toStdString();
+        ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
+        m_name = m_server->databaseName(u"lost.fdb"_s);
+        FbConnection creator;
+        creator.create(m_name, m_server->user(), m_server->password(), 3);
+        FbTransaction tr(creator);
+        FbQuery q(creator, tr);
+        q.runFresh(u"create table t (id integer not null primary key, name varchar(30))"_s);
+        q.runFresh(u"create generator g"_s);
+        q.runFresh(u"insert into t values (1, 'żółty')"_s);
+    }
+
+    void TearDown() override { m_server.reset(); }
+
+    void attach(FbConnection& connection) { connection.attach(m_name, m_server->user(), m_server->password()); }
+
+    // Runs body, which must fail; answers the error.
+    template<typename Body>
+    FbError failure(Body body)
+    {
+        try {
+            body();
+        } catch (const FbError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the operation succeeded with the server down";
+        return FbError(QString());
+    }
+
+    std::unique_ptr<tv::test::PrivateFbServer> m_server;
+    QString m_name;
+};
+
+TEST_F(LostConnection, KilledServerIsRecognisedAndTheFirstOperationAfterItsReturnSucceeds)
+{
+    FbConnection connection;
+    attach(connection);
+    FbTransaction tr(connection);
+    FbQuery q(connection, tr);
+    tr.start();
+    q.setSql(u"insert into t values (2, 'niezatwierdzony')"_s);
+    q.exec();
+    const quint64 generation = connection.generation();
+
+    m_server->kill();
+
+    const FbError lost = failure([&] {
+        q.setSql(u"select count(*) from t"_s);
+        q.exec();
+    });
+    EXPECT_TRUE(lost.isConnectionLost()) << lost.message().toStdString();
+    EXPECT_TRUE(connection.isLost());
+    EXPECT_FALSE(connection.isConnected());
+    EXPECT_FALSE(tr.isActive());
+
+    // While the server is away every attempt fails the same recognisable way.
+    const FbError stillDown = failure([&] { q.runFresh(u"select count(*) from t"_s); });
+    EXPECT_TRUE(stillDown.isConnectionLost()) << stillDown.message().toStdString();
+    EXPECT_FALSE(connection.ping());
+
+    ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
+    tr.start();
+    q.setSql(u"select count(*), max(name) from t"_s);
+    q.exec();
+    EXPECT_EQ(q.field(0).toInt(), 1); // the uncommitted row died with the attachment
+    EXPECT_EQ(q.field(1).toString(), u"żółty"_s);
+    tr.commit();
+    EXPECT_TRUE(connection.isConnected());
+    EXPECT_FALSE(connection.isLost());
+    EXPECT_GT(connection.generation(), generation);
+}
+
+TEST_F(LostConnection, ExplicitReconnectAfterTheServerReturns)
+{
+    FbConnection connection;
+    attach(connection);
+    ASSERT_TRUE(connection.ping());
+
+    m_server->kill();
+    EXPECT_FALSE(connection.ping());
+    EXPECT_TRUE(connection.isLost());
+    const FbError refused = failure([&] { connection.reconnect(); });
+    EXPECT_TRUE(refused.isConnectionLost()) << refused.message().toStdString();
+
+    ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
+    connection.reconnect();
+    EXPECT_TRUE(connection.ping());
+    FbTransaction tr(connection);
+    FbQuery q(connection, tr);
+    q.runFresh(u"insert into t values (3, 'po powrocie')"_s);
+    FbConnection other;
+    attach(other);
+    FbTransaction otherTr(other);
+    FbQuery check(other, otherTr);
+    check.beginFresh(u"select name from t where id = 3"_s);
+    check.exec();
+    ASSERT_FALSE(check.eof());
+    EXPECT_EQ(check.asString(u"name"_s), u"po powrocie"_s);
+}
+
+// The SQL helpers answer their error values while the server is away and the
+// real values once it is back, on the same query object.
+TEST_F(LostConnection, SqlHelpersAnswerErrorValuesThenWorkAgain)
+{
+    FbConnection connection;
+    attach(connection);
+    FbTransaction tr(connection);
+    FbQuery q(connection, tr);
+    tv::sql::MysysSql sql;
+    ASSERT_EQ(sql.GenId(q, u"G"_s, 1), 1);
+    tr.commit(); // GenId leaves its transaction open; only committed steps outlive a crash
+
+    m_server->kill();
+    EXPECT_EQ(sql.Count(q, u"t"_s), -1);
+    EXPECT_FALSE(sql.lastError().isEmpty());
+    EXPECT_EQ(sql.GenId(q, u"G"_s, 1), -1);
+    EXPECT_FALSE(sql.ExistsKey(q, 1, u"id"_s, u"t"_s));
+    EXPECT_FALSE(sql.UpdateById(q, 1, u"name"_s, u"t"_s, u"zmiana"_s));
+
+    ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
+    EXPECT_EQ(sql.Count(q, u"t"_s), 1);
+    EXPECT_TRUE(sql.lastError().isEmpty()) << sql.lastError().toStdString();
+    EXPECT_EQ(sql.GenId(q, u"G"_s, 0), 1);
+    EXPECT_TRUE(sql.UpdateById(q, 1, u"name"_s, u"t"_s, u"zmiana"_s));
+    EXPECT_EQ(sql.ReadStringById(q, 1, u"id"_s, u"name"_s, u"t"_s), u"zmiana"_s);
+}
+
+// Server mode start-up with the server down: the error window, then the
+// request to terminate; the same call succeeds once the server is back.
+TEST_F(LostConnection, OpenDatabaseWithTheServerDownShowsTheErrorAndTerminates)
+{
+    QStringList calls;
+    tv::sql::DbErrorDialogArgs shown;
+    tv::sql::DbToolsDialogs dialogs;
+    dialogs.centreOnScreen = [&] { calls.append(u"centre"_s); };
+    dialogs.databaseError = [&](const tv::sql::DbErrorDialogArgs& args) {
+        calls.append(u"ddberror"_s);
+        shown = args;
+    };
+    dialogs.okMessage = [&](const QString&, int) { calls.append(u"Dok1"_s); };
+    dialogs.terminate = [&] { calls.append(u"terminate"_s); };
+    tv::sql::TZR_DBTools tools;
+    tools.setDialogs(dialogs);
+    tools.setServerSettings({m_server->prefix(), u"/etc/tervana/serwer.ini"_s, m_server->user(), m_server->password()});
+
+    m_server->kill();
+    FbConnection connection;
+    EXPECT_FALSE(tools.OpenDatabase(connection, u"lost.fdb"_s, u"uwaga"_s));
+    EXPECT_FALSE(connection.isConnected());
+    EXPECT_EQ(calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
+    EXPECT_EQ(shown.title, u"Brak połączenia z bazą danych"_s);
+    EXPECT_EQ(shown.subtitle, u"uwaga"_s);
+    EXPECT_EQ(shown.databaseName, m_name);
+    EXPECT_EQ(shown.iniFilePath, u"/etc/tervana/serwer.ini"_s);
+    EXPECT_FALSE(shown.errorText.isEmpty());
+
+    calls.clear();
+    ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
+    ASSERT_TRUE(tools.OpenDatabase(connection, u"lost.fdb"_s, {}));
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(u',').toStdString();
+    EXPECT_TRUE(connection.ping());
+}
+
+} // namespace
