@@ -1,4 +1,5 @@
 #include "PrivateFbServer.h"
+#include "RecordedDialogs.h"
 
 #include "db/FbConnection.h"
 #include "db/FbError.h"
@@ -158,35 +159,26 @@ TEST_F(LostConnection, SqlHelpersAnswerErrorValuesThenWorkAgain)
 // request to terminate; the same call succeeds once the server is back.
 TEST_F(LostConnection, OpenDatabaseWithTheServerDownShowsTheErrorAndTerminates)
 {
-    QStringList calls;
-    tv::sql::DbErrorDialogArgs shown;
-    tv::sql::DbToolsDialogs dialogs;
-    dialogs.centreOnScreen = [&] { calls.append(u"centre"_s); };
-    dialogs.databaseError = [&](const tv::sql::DbErrorDialogArgs& args) {
-        calls.append(u"ddberror"_s);
-        shown = args;
-    };
-    dialogs.okMessage = [&](const QString&, int) { calls.append(u"Dok1"_s); };
-    dialogs.terminate = [&] { calls.append(u"terminate"_s); };
+    tv::test::RecordedDialogs recorded;
     tv::sql::TZR_DBTools tools;
-    tools.setDialogs(dialogs);
+    tools.setDialogs(recorded.dialogs());
     tools.setServerSettings({m_server->prefix(), u"/etc/tervana/serwer.ini"_s, m_server->user(), m_server->password()});
 
     m_server->kill();
     FbConnection connection;
     EXPECT_FALSE(tools.OpenDatabase(connection, u"lost.fdb"_s, u"uwaga"_s));
     EXPECT_FALSE(connection.isConnected());
-    EXPECT_EQ(calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
-    EXPECT_EQ(shown.title, u"Brak połączenia z bazą danych"_s);
-    EXPECT_EQ(shown.subtitle, u"uwaga"_s);
-    EXPECT_EQ(shown.databaseName, m_name);
-    EXPECT_EQ(shown.iniFilePath, u"/etc/tervana/serwer.ini"_s);
-    EXPECT_FALSE(shown.errorText.isEmpty());
+    EXPECT_EQ(recorded.calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
+    EXPECT_EQ(recorded.shown.title, u"Brak połączenia z bazą danych"_s);
+    EXPECT_EQ(recorded.shown.subtitle, u"uwaga"_s);
+    EXPECT_EQ(recorded.shown.databaseName, m_name);
+    EXPECT_EQ(recorded.shown.iniFilePath, u"/etc/tervana/serwer.ini"_s);
+    EXPECT_FALSE(recorded.shown.errorText.isEmpty());
 
-    calls.clear();
+    recorded.calls.clear();
     ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
     ASSERT_TRUE(tools.OpenDatabase(connection, u"lost.fdb"_s, {}));
-    EXPECT_TRUE(calls.isEmpty()) << calls.join(u',').toStdString();
+    EXPECT_TRUE(recorded.calls.isEmpty()) << recorded.calls.join(u',').toStdString();
     EXPECT_TRUE(connection.ping());
 }
 
