@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -151,6 +152,21 @@ TEST(MysysUtilNumbers, FormatThousands)
     EXPECT_EQ(MysysUtil::FormatThousands(0), u"0"_s);
     EXPECT_EQ(MysysUtil::FormatThousands(19999999), u"19,999,999"_s);
     EXPECT_EQ(MysysUtil::FormatThousands(1234.5), u"1,235"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MysysUtilEvents, WaitStepsHandlesPendingEvents)
+{
+    QObject context;
+    int runs = 0;
+    QTimer::singleShot(0, &context, [&] { ++runs; });
+    MysysUtil::WaitSteps(0);
+    EXPECT_EQ(runs, 0);
+    MysysUtil::WaitSteps(1);
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
