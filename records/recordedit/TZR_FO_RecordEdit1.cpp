@@ -361,7 +361,8 @@ void TZR_FO_RecordEdit1::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        FormActivate();
+        // Once the window stands where the platform put it.
+        QMetaObject::invokeMethod(this, &TZR_FO_RecordEdit1::FormActivate, Qt::QueuedConnection);
     }
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "MainSchemaDb.h"
+
+#include "db/BrowseDataset.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
+#include "recordform/TZR_FO.h"
+#include "ui/TVostekPlus.h"
+
+#include <memory>
+
+namespace tv::test {
+
+// A fresh main database whose general-purpose query is the services
+// object's MainQuery, with helpers to read what the editor stored.
+class RecordEditFixture : public MainSchemaTest
+{
+protected:
+    void SetUp() override
+    {
+        MainSchemaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_transaction = std::make_unique<db::FbTransaction>(m_db->connection());
+        m_query = std::make_unique<db::FbQuery>(m_db->connection(), *m_transaction);
+        VostekPlus().Config.MainQuery = m_query.get();
+        VostekPlus().LastId = 0;
+        VostekPlus().ParentId = 0;
+        records::RecordForm().Reset();
+    }
+
+    void TearDown() override
+    {
+        VostekPlus().Config.MainQuery = nullptr;
+        m_dataset.reset();
+        m_query.reset();
+        m_transaction.reset();
+    }
+
+    // A browse dataset over the whole table, ordered by id.
+    db::BrowseDataset& open(const QString& table)
+    {
+        m_datasetTransaction = std::make_unique<db::FbTransaction>(m_db->connection());
+        m_dataset = std::make_unique<db::BrowseDataset>(m_db->connection(), *m_datasetTransaction);
+        m_dataset->setSql(QStringLiteral("select * from ") + table + QStringLiteral(" order by id"));
+        m_dataset->open();
+        return *m_dataset;
+    }
+
+    int count(const QString& table)
+    {
+        return scalar(QStringLiteral("select count(*) from ") + table).toInt();
+    }
+
+    QVariant scalar(const QString& sql)
+    {
+        db::FbTransaction transaction(m_db->connection());
+        db::FbQuery query(m_db->connection(), transaction);
+        transaction.start();
+        query.setSql(sql);
+        query.exec();
+        const QVariant value = query.eof() ? QVariant() : query.field(0);
+        query.close();
+        transaction.commit();
+        return value;
+    }
+
+    // Inserts a product row through the fixture's own attachment.
+    void addProduct(int id, const QString& name, int archive = 0)
+    {
+        db::FbTransaction transaction(m_db->connection());
+        db::FbQuery query(m_db->connection(), transaction);
+        query.runFresh(QStringLiteral("insert into p_prod (id, nazwa, archiwum, sym1) values (:id, :n, :a, :s)"),
+                       [&](db::FbQuery& q) {
+                           q.param(QStringLiteral("id")).setInt(id);
+                           q.param(QStringLiteral("n")).setString(name);
+                           q.param(QStringLiteral("a")).setInt(archive);
+                           q.param(QStringLiteral("s")).setString(QStringLiteral("S") + QString::number(id));
+                       });
+    }
+
+    std::unique_ptr<db::FbTransaction> m_transaction;
+    std::unique_ptr<db::FbQuery> m_query;
+    std::unique_ptr<db::FbTransaction> m_datasetTransaction;
+    std::unique_ptr<db::BrowseDataset> m_dataset;
+};
+
+} // namespace tv::test

@@ -1,0 +1,378 @@
+#include "RecordEditFixture.h"
+
+#include "ModalDriver.h"
+#include "data/RecordDescriptions.h"
+#include "look/FakePointerService.h"
+#include "multiedit/TMultiEdit.h"
+#include "recordedit/TZR_FO_RecordEdit1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+using tv::app::RecordDescriptions;
+using tv::records::RecordForm;
+using tv::records::TMultiEdit;
+using tv::records::TZR_FO;
+using tv::records::TZR_FO_RecordEdit1;
+using tv::test::ModalDriver;
+using tv::test::ModalWindow;
+
+namespace {
+
+const QString Editor = u"ZR_FO_RecordEdit1"_s;
+const QString OkBox = u"Tok1"_s;
+
+TMultiEdit* field(ModalWindow& w, int number)
+{
+    return w.find<TMultiEdit>(u"MultiEdit"_s + QString::number(number));
+}
+
+void typeInto(ModalWindow& w, int number, const QString& text)
+{
+    TMultiEdit* input = field(w, number);
+    if (!input)
+        return;
+    input->edit()->setFocus(Qt::OtherFocusReason);
+    input->edit()->selectAll();
+    tv::test::typeText(input->edit(), text);
+}
+
+class RecordEditor : public tv::test::RecordEditFixture
+{
+protected:
+    TZR_FO& fo = RecordForm();
+};
+
+TEST_F(RecordEditor, AddsAProductTypedIntoTheWindow)
+{
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"Dodaj  "_s);
+        typeInto(w, 1, u"Pokrywa żółta"_s);
+        typeInto(w, 2, u"PP, 2 gniazda"_s);
+        field(w, 3)->button()->click(); // yes/no toggles
+        typeInto(w, 7, u"PK-01"_s);
+        typeInto(w, 9, u"5901234123457"_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+
+    ASSERT_EQ(count(u"p_prod"_s), 1);
+    const int id = scalar(u"select id from p_prod"_s).toInt();
+    EXPECT_EQ(tv::VostekPlus().LastId, id);
+    products.refresh();
+    ASSERT_TRUE(products.locateId(id));
+    EXPECT_EQ(products.asString(u"NAZWA"_s), u"Pokrywa żółta"_s);
+    EXPECT_EQ(products.asString(u"OPIS"_s), u"PP, 2 gniazda"_s);
+    EXPECT_EQ(products.asInt(u"ARCHIWUM"_s), 1);
+    EXPECT_EQ(products.asString(u"SYM1"_s), u"PK-01"_s);
+    EXPECT_EQ(products.asString(u"BKOD1"_s), u"5901234123457"_s);
+    EXPECT_EQ(products.asString(u"GRUPA1"_s), QString());
+}
+
+TEST_F(RecordEditor, EditShowsTheRowAndWritesItBack)
+{
+    addProduct(7, u"Korpus"_s, 1);
+    addProduct(8, u"Dno"_s);
+    auto& products = open(u"p_prod"_s);
+    ASSERT_TRUE(products.locateId(7));
+    RecordDescriptions::RE_Produkt(fo);
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"Edytuj  "_s);
+        EXPECT_EQ(field(w, 1)->text(), u"Korpus"_s);
+        EXPECT_EQ(field(w, 3)->text(), u"Tak"_s);
+        EXPECT_EQ(field(w, 7)->text(), u"S7"_s);
+        EXPECT_EQ(field(w, 1)->edit()->maxLength(), 200) << "the column's width";
+        EXPECT_EQ(field(w, 7)->edit()->maxLength(), 100);
+        typeInto(w, 7, u"K-7"_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeEdit));
+    EXPECT_EQ(tv::VostekPlus().LastId, 7);
+    EXPECT_EQ(count(u"p_prod"_s), 2);
+    EXPECT_EQ(scalar(u"select sym1 from p_prod where id = 7"_s).toString(), u"K-7"_s);
+    EXPECT_EQ(scalar(u"select sym1 from p_prod where id = 8"_s).toString(), u"S8"_s);
+}
+
+struct BoolCase
+{
+    int stored;
+    const char16_t* shown;
+};
+
+class YesNoColumn : public RecordEditor, public ::testing::WithParamInterface<BoolCase>
+{
+};
+
+TEST_P(YesNoColumn, OnlyOneIsTrue)
+{
+    addProduct(1, u"Pokrywa"_s, GetParam().stored);
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) {
+        EXPECT_EQ(field(w, 3)->text(), QString::fromUtf16(GetParam().shown));
+        EXPECT_EQ(field(w, 3)->vBool(), GetParam().stored == 1);
+        w.click(u"XiButton2"_s);
+    });
+    EXPECT_FALSE(fo.RecordEdit(products, TZR_FO::ModeEdit));
+    EXPECT_EQ(scalar(u"select archiwum from p_prod"_s).toInt(), GetParam().stored) << "cancel writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, YesNoColumn,
+                         ::testing::Values(BoolCase{0, u"Nie"}, BoolCase{1, u"Tak"}, BoolCase{2, u"Nie"}));
+
+TEST_F(RecordEditor, RequiredCheckComesBeforeTheRangeCheck)
+{
+    auto& products = open(u"p_prod"_s);
+    fo.Table = u"p_prod"_s;
+    fo.field(1).Column = u"nazwa"_s;
+    fo.field(1).NotNull = true;
+    fo.field(2).Column = u"g_occ"_s;
+    fo.field(2).Kind = u"meInteger"_s;
+    fo.field(2).MaxValue = 10;
+    fo.FieldCount = 2;
+    QColor missingColour;
+    ModalDriver driver;
+    driver.expect(Editor, [&missingColour](ModalWindow& w) {
+        typeInto(w, 2, u"11"_s);
+        EXPECT_EQ(field(w, 2)->RangeError(), -1);
+        w.click(u"XiButton1"_s); // name empty and number too big
+        missingColour = field(w, 1)->edit()->palette().color(QPalette::Base);
+        typeInto(w, 1, u"Wkręt"_s);
+        w.click(u"XiButton1"_s); // number too big
+        typeInto(w, 2, u"10"_s);
+        w.click(u"XiButton1"_s);
+    });
+    driver.expect(OkBox, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Oznaczone pola nie mogą być puste!  "_s);
+        w.click(u"XiButton1"_s);
+    });
+    driver.expect(OkBox, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Oznaczone pola numeryczne mają nieprawidłową wartość!  "_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(missingColour, QColor(0xFF, 0x8C, 0x8C)) << "light red 9211135 marks the missing field";
+    EXPECT_EQ(count(u"p_prod"_s), 1);
+    EXPECT_EQ(scalar(u"select g_occ from p_prod"_s).toInt(), 10);
+}
+
+TEST_F(RecordEditor, RefusedSaveKeepsTheEditorOpenWithTheInputAndTheMessage)
+{
+    m_db->exec(u"alter table p_prod add constraint CHK_SYM1 check (sym1 is null or sym1 <> 'ZLY')"_s);
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    ModalDriver driver;
+    driver.expect(Editor, [this](ModalWindow& w) {
+        typeInto(w, 1, u"Osłona"_s);
+        typeInto(w, 2, u"stal nierdzewna"_s);
+        typeInto(w, 7, u"ZLY"_s);
+        w.click(u"XiButton1"_s);
+        // Still open, everything as typed, nothing stored.
+        EXPECT_TRUE(w.widget()->isVisible());
+        EXPECT_EQ(field(w, 1)->text(), u"Osłona"_s);
+        EXPECT_EQ(field(w, 2)->text(), u"stal nierdzewna"_s);
+        EXPECT_EQ(field(w, 7)->text(), u"ZLY"_s);
+        EXPECT_EQ(count(u"p_prod"_s), 0);
+        typeInto(w, 7, u"OK-1"_s);
+        w.click(u"XiButton1"_s);
+    });
+    driver.expect(OkBox, [](ModalWindow& w) {
+        const QString text = w.text(u"Label1"_s);
+        EXPECT_TRUE(text.startsWith(u"Baza danych nie przyjęła zapisu rekordu:"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"CHK_SYM1"_s)) << "the database's own message: " << text.toStdString();
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    ASSERT_EQ(count(u"p_prod"_s), 1);
+    EXPECT_EQ(scalar(u"select nazwa || '/' || opis || '/' || sym1 from p_prod"_s).toString(),
+              u"Osłona/stal nierdzewna/OK-1"_s);
+    EXPECT_EQ(tv::VostekPlus().LastId, scalar(u"select id from p_prod"_s).toInt());
+}
+
+TEST_F(RecordEditor, EditAndCloneOfAnEmptyListOpenNoWindowButAddDoes)
+{
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    {
+        ModalDriver driver; // fails on any window
+        EXPECT_FALSE(fo.RecordEdit(products, TZR_FO::ModeEdit));
+        EXPECT_FALSE(fo.RecordEdit(products, TZR_FO::ModeClone));
+    }
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) { w.click(u"XiButton2"_s); });
+    EXPECT_FALSE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    EXPECT_EQ(driver.stepsRun(), 1);
+}
+
+TEST_F(RecordEditor, CloneSavesTheShownValuesAsANewRecord)
+{
+    addProduct(3, u"Uchwyt"_s, 1);
+    auto& products = open(u"p_prod"_s);
+    ASSERT_TRUE(products.locateId(3));
+    RecordDescriptions::RE_Produkt(fo);
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"Klonuj  "_s);
+        EXPECT_EQ(field(w, 1)->text(), u"Uchwyt"_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeClone));
+    EXPECT_EQ(count(u"p_prod"_s), 2);
+    // The copy's id comes from the table's generator, below the original's here:
+    // LastId is the new row's own id, not the highest id of the table.
+    const int id = tv::VostekPlus().LastId;
+    EXPECT_EQ(id, scalar(u"select id from p_prod where id <> 3"_s).toInt());
+    EXPECT_EQ(scalar(u"select count(*) from p_prod where nazwa = 'Uchwyt' and archiwum = 1 and sym1 = 'S3'"_s).toInt(),
+              2);
+}
+
+TEST_F(RecordEditor, MetricListStoresThePositionOfTheChosenItem)
+{
+    addProduct(5, u"Kubek"_s);
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Metryka(fo);
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) {
+        EXPECT_EQ(field(w, 2)->text(), u"Nazwa"_s) << "a NULL position reads as the first item";
+        field(w, 2)->SetIndex(2);
+        EXPECT_EQ(field(w, 2)->text(), u"Symbol2"_s);
+        typeInto(w, 5, u"42"_s);
+        typeInto(w, 7, u"2.5"_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeEdit));
+    EXPECT_EQ(scalar(u"select g_x from p_prod"_s).toInt(), 2);
+    EXPECT_EQ(scalar(u"select g_occ from p_prod"_s).toInt(), 42);
+    EXPECT_DOUBLE_EQ(scalar(u"select g_g from p_prod"_s).toDouble(), 2.5);
+}
+
+TEST_F(RecordEditor, StoredListPositionOutsideTheListIsKept)
+{
+    addProduct(5, u"Kubek"_s);
+    m_db->exec(u"update p_prod set g_x = 7"_s);
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Metryka(fo);
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) {
+        EXPECT_EQ(field(w, 2)->text(), u"7"_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeEdit));
+    EXPECT_EQ(scalar(u"select g_x from p_prod"_s).toInt(), 7);
+}
+
+TEST_F(RecordEditor, LayoutFollowsTheDescription)
+{
+    auto& comments = open(u"P_COMMENT"_s);
+    RecordDescriptions::RE_Comment(fo);
+    TZR_FO_RecordEdit1 comment(fo, comments, *m_query, TZR_FO::ModeAdd);
+    comment.Buduj();
+    EXPECT_EQ(comment.windowTitle(), u"Dodaj "_s);
+    EXPECT_EQ(comment.size(), QSize(569, (8 + 24 + 10) + 45 + 80 + 41));
+    EXPECT_EQ(comment.findChild<QLabel*>(u"HeaderLine1"_s)->text(), u"Komentarze i uwagi"_s);
+    EXPECT_TRUE(comment.findChild<QWidget*>(u"Memo1Panel"_s)->isVisibleTo(&comment));
+    EXPECT_FALSE(comment.findChild<QWidget*>(u"Memo2Panel"_s)->isVisibleTo(&comment));
+    EXPECT_TRUE(comment.input(1)->isVisibleTo(&comment));
+    EXPECT_FALSE(comment.input(2)->isVisibleTo(&comment));
+    EXPECT_EQ(comment.input(1)->geometry(), QRect(160, 8, 300, 20));
+    EXPECT_FALSE(comment.findChild<QWidget*>(u"XiButton4"_s)->isVisibleTo(&comment));
+
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    TZR_FO_RecordEdit1 product(fo, products, *m_query, TZR_FO::ModeAdd);
+    product.Buduj();
+    EXPECT_EQ(product.size(), QSize(569, (8 + 240 + 10) + 45 + 41));
+    EXPECT_EQ(product.findChild<QLabel*>(u"Label6"_s)->text(), u"Dział / Wydział"_s);
+    EXPECT_EQ(product.findChild<QLabel*>(u"Label6"_s)->geometry().topLeft(), QPoint(8, 16 + 24 * 5));
+    const QLabel* unit = product.findChild<QLabel*>(u"LabelUnit9"_s);
+    EXPECT_TRUE(unit->isVisibleTo(&product));
+    EXPECT_EQ(unit->text(), u"np. kod kreskowy"_s);
+    EXPECT_EQ(unit->x(), 160 + 200 + 10);
+    EXPECT_FALSE(product.findChild<QLabel*>(u"LabelUnit8"_s)->isVisibleTo(&product));
+    EXPECT_TRUE(product.findChild<QWidget*>(u"Bevel3"_s)->isVisibleTo(&product));
+    EXPECT_TRUE(product.findChild<QWidget*>(u"Bevel6"_s)->isVisibleTo(&product));
+    EXPECT_FALSE(product.findChild<QWidget*>(u"Bevel1"_s)->isVisibleTo(&product));
+    EXPECT_TRUE(product.input(1)->dbi_notnull());
+    EXPECT_FALSE(product.input(1)->MeButton());
+    EXPECT_TRUE(product.input(3)->ROnly());
+    EXPECT_EQ(product.findChild<QWidget*>(u"XiButton1"_s)->geometry(), QRect(16, 258 + 45 - 35, 81, 25));
+}
+
+TEST_F(RecordEditor, ExtraButtonFillsFieldsFromTheHook)
+{
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Metryka(fo);
+    fo.ExtraButtonField = 1;
+    fo.ExtraButtonCaption = u"Pobierz"_s;
+    QList<quint8> calls;
+    fo.EditorHook = [&calls](quint8 param) {
+        calls.append(param);
+        auto& values = tv::VostekPlus().HookValues;
+        values = {};
+        values.at(0) = {4, u"string"_s, u"NT-5"_s, 0, 0.0f};
+        values.at(1) = {7, u"FLOAT"_s, {}, 0, 3.25f};
+        values.at(2) = {2, u"INTEGER"_s, {}, 1, 0.0f};
+        return true;
+    };
+    ModalDriver driver;
+    driver.expect(Editor, [](ModalWindow& w) {
+        w.click(u"XiButton3"_s);
+        EXPECT_EQ(field(w, 4)->text(), u"NT-5"_s);
+        EXPECT_FLOAT_EQ(field(w, 7)->vFloat(), 3.25f);
+        EXPECT_EQ(field(w, 2)->text(), u"Symbol1"_s);
+        w.click(u"XiButton2"_s);
+    });
+    EXPECT_FALSE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    EXPECT_EQ(calls, QList<quint8>{0});
+    fo.EditorHook = nullptr;
+}
+
+TEST_F(RecordEditor, FirstActivationMovesThePointerBesideTheFirstInput)
+{
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    tv::look::FakePointerService pointer;
+    QRect frame;
+    ModalDriver driver;
+    driver.expect(Editor, [&frame](ModalWindow& w) {
+        frame = w.widget()->frameGeometry();
+        w.click(u"XiButton2"_s);
+    });
+    fo.RecordEdit(products, TZR_FO::ModeAdd);
+    ASSERT_EQ(pointer.warps().size(), 1);
+    EXPECT_EQ(pointer.warps().first(), QPoint(frame.left() + 160 + 400 + 10, frame.top() + 41 + 8 + 10));
+}
+
+TEST_F(RecordEditor, DeleteAsksAndRemovesTheCurrentRow)
+{
+    addProduct(1, u"Pierwszy"_s);
+    addProduct(2, u"Drugi"_s);
+    auto& products = open(u"p_prod"_s);
+    ASSERT_TRUE(products.locateId(2));
+    ModalDriver driver;
+    driver.expect(u"Ttaknie1"_s, [](ModalWindow& w) { w.click(u"XiButton2"_s); });
+    EXPECT_FALSE(fo.RecordDelete(products, u"nazwa"_s, u"p_prod"_s));
+    EXPECT_EQ(count(u"p_prod"_s), 2);
+    driver.expect(u"Ttaknie1"_s, [](ModalWindow& w) {
+        EXPECT_TRUE(w.text(u"Label1"_s).contains(u"Usunąć rekord Drugi"_s)) << w.text(u"Label1"_s).toStdString();
+        w.click(u"XiButton1"_s);
+    });
+    EXPECT_TRUE(fo.RecordDelete(products, u"nazwa"_s, u"p_prod"_s));
+    EXPECT_EQ(count(u"p_prod"_s), 1);
+    EXPECT_EQ(scalar(u"select nazwa from p_prod"_s).toString(), u"Pierwszy"_s);
+}
+
+} // namespace
