@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -12,6 +13,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,22 +62,6 @@ sockaddr_in loopback(int port)
     return address;
 }
 
-// A port nobody listens on now; the kernel picks it.
-int freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
 bool accepts(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -84,6 +71,24 @@ bool accepts(int port)
     const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return ok;
+}
+
+// A port nobody listens on now, below the kernel's range for outgoing
+// connections, so none of those takes it while the server is down.
+int freePort()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int port = 20000 + int(QRandomGenerator::global()->bounded(12000));
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return 0;
+        const sockaddr_in address = loopback(port);
+        const bool free = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        if (free && !accepts(port))
+            return port;
+    }
+    return 0;
 }
 
 QProcessEnvironment serverEnvironment(const QString& root)
@@ -189,6 +194,8 @@ bool PrivateFbServer::start()
     m_process.setProcessEnvironment(serverEnvironment(m_dir.path()));
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setWorkingDirectory(m_dir.path());
+    // A test that dies takes its server along instead of leaving it listening.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(serverProgram(), {});
     if (!m_process.waitForStarted(10000)) {
         m_error = u"the server did not start: "_s + m_process.errorString();
