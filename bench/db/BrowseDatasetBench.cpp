@@ -1,21 +1,27 @@
 // Reading a product-like list into the browse dataset, beside the plain
 // client fetch loop over the same statement (the floor any layer can reach)
-// and Qt's own Firebird driver (QIBASE) when it is installed.
+// and Qt's own Firebird driver (QIBASE) when it is installed. The second
+// argument picks the engine: 0 embedded, 1 the test server over loopback
+// (TERVANA_FB_SERVER, TERVANA_FB_DIR, TERVANA_FB_USER, TERVANA_FB_PASSWORD).
 #include "EmbeddedDb.h"
 
 #include "db/BrowseDataset.h"
+#include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
 #include "text/Win1250.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <benchmark/benchmark.h>
 #include <ibase.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,41 +34,110 @@ namespace {
 
 const QString Select = u"select id, nazwa, opis, grupa1, cena, dodano from p order by upper(nazwa)"_s;
 
-tv::test::EmbeddedDb& database(int rows)
+// A filled database and how to log in to it: in a temporary folder on the
+// embedded engine, or at the test server (dropped again at exit).
+class BenchDb final
 {
-    static std::map<int, std::unique_ptr<tv::test::EmbeddedDb>> databases;
-    auto& db = databases[rows];
-    if (db)
-        return *db;
-    db = std::make_unique<tv::test::EmbeddedDb>();
-    if (!db->isReady())
-        return *db;
-    db->exec(u"create table p (id integer not null primary key, nazwa varchar(100), opis varchar(250), "
-             u"grupa1 varchar(40), cena double precision, dodano timestamp)"_s);
-    db->exec(u"create index p_upper_nazwa on p computed by (upper(nazwa))"_s);
-    FbTransaction tr(db->connection());
-    FbQuery q(db->connection(), tr);
-    q.beginFresh(u"insert into p values (:id, :n, :o, :g, :c, :d)"_s);
-    for (int i = 0; i < rows; ++i) {
-        q.param(u"id"_s).setInt(i);
-        q.param(u"n"_s).setString(u"Wyrób żółty nr %1"_s.arg((i * 7919) % rows));
-        q.param(u"o"_s).setString(u"Opis wyrobu z polskimi literami: zażółć gęślą jaźń %1"_s.arg(i));
-        q.param(u"g"_s).setString(u"Grupa %1"_s.arg(i % 17));
-        q.param(u"c"_s).setDouble(i * 0.25);
-        q.param(u"d"_s).setDateTime(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addSecs(i));
-        q.exec();
+public:
+    BenchDb(int rows, bool server)
+    {
+        if (!server) {
+            m_embedded = std::make_unique<tv::test::EmbeddedDb>();
+            if (!m_embedded->isReady()) {
+                m_why = "embedded Firebird not available";
+                return;
+            }
+            m_name = m_embedded->databasePath();
+            m_user = tv::test::EmbeddedDb::user();
+            m_password = tv::test::EmbeddedDb::password();
+        } else {
+            QString folder = qEnvironmentVariable("TERVANA_FB_DIR");
+            m_user = qEnvironmentVariable("TERVANA_FB_USER");
+            m_password = qEnvironmentVariable("TERVANA_FB_PASSWORD");
+            if (qEnvironmentVariableIsEmpty("TERVANA_FB_SERVER") || folder.isEmpty() || m_user.isEmpty()) {
+                m_why = "no test server (TERVANA_FB_SERVER, TERVANA_FB_DIR, TERVANA_FB_USER unset)";
+                return;
+            }
+            if (!folder.endsWith(u'/'))
+                folder += u'/';
+            m_name = qEnvironmentVariable("TERVANA_FB_SERVER") + u':' + folder + u"bench-"_s
+                     + QUuid::createUuid().toString(QUuid::Id128) + u".fdb"_s;
+            m_server = std::make_unique<FbConnection>();
+            try {
+                m_server->create(m_name, m_user, m_password, 3);
+            } catch (const FbError&) {
+                m_why = "the test server refused the database";
+                m_server.reset();
+                return;
+            }
+        }
+        fill(rows);
     }
-    tr.commit();
-    return *db;
-}
 
-// The database for this run's row count, or null after reporting the skip.
-tv::test::EmbeddedDb* readyDatabase(benchmark::State& state)
+    ~BenchDb()
+    {
+        if (!m_server || !m_server->isConnected())
+            return;
+        try {
+            m_server->dropDatabase();
+        } catch (const FbError& e) {
+            qWarning().noquote() << u"bench database left behind:"_s << e.message();
+        }
+    }
+
+    bool isReady() const { return m_why == nullptr; }
+    const char* why() const { return m_why; }
+    FbConnection& connection() { return m_server ? *m_server : m_embedded->connection(); }
+    const QString& name() const { return m_name; }
+    const QString& user() const { return m_user; }
+    const QString& password() const { return m_password; }
+
+private:
+    void exec(const QString& sql)
+    {
+        FbTransaction tr(connection());
+        FbQuery q(connection(), tr);
+        q.runFresh(sql);
+    }
+
+    void fill(int rows)
+    {
+        exec(u"create table p (id integer not null primary key, nazwa varchar(100), opis varchar(250), "
+             u"grupa1 varchar(40), cena double precision, dodano timestamp)"_s);
+        exec(u"create index p_upper_nazwa on p computed by (upper(nazwa))"_s);
+        FbTransaction tr(connection());
+        FbQuery q(connection(), tr);
+        q.beginFresh(u"insert into p values (:id, :n, :o, :g, :c, :d)"_s);
+        for (int i = 0; i < rows; ++i) {
+            q.param(u"id"_s).setInt(i);
+            q.param(u"n"_s).setString(u"Wyrób żółty nr %1"_s.arg((i * 7919) % rows));
+            q.param(u"o"_s).setString(u"Opis wyrobu z polskimi literami: zażółć gęślą jaźń %1"_s.arg(i));
+            q.param(u"g"_s).setString(u"Grupa %1"_s.arg(i % 17));
+            q.param(u"c"_s).setDouble(i * 0.25);
+            q.param(u"d"_s).setDateTime(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addSecs(i));
+            q.exec();
+        }
+        tr.commit();
+    }
+
+    std::unique_ptr<tv::test::EmbeddedDb> m_embedded;
+    std::unique_ptr<FbConnection> m_server;
+    QString m_name, m_user, m_password;
+    const char* m_why = nullptr;
+};
+
+std::map<std::pair<int, bool>, std::unique_ptr<BenchDb>> databases;
+
+// The database for this run's row count and engine, or null after reporting the skip.
+BenchDb* readyDatabase(benchmark::State& state)
 {
-    auto& db = database(int(state.range(0)));
-    if (db.isReady())
-        return &db;
-    state.SkipWithError("embedded Firebird not available");
+    const std::pair key{int(state.range(0)), state.range(1) != 0};
+    auto& db = databases[key];
+    if (!db)
+        db = std::make_unique<BenchDb>(key.first, key.second);
+    if (db->isReady())
+        return db.get();
+    state.SkipWithError(db->why());
     return nullptr;
 }
 
@@ -85,7 +160,7 @@ void BrowseDatasetOpen(benchmark::State& state)
     auto* ready = readyDatabase(state);
     if (!ready)
         return;
-    auto& db = *ready;
+    BenchDb& db = *ready;
     FbTransaction tr(db.connection());
     BrowseDataset ds(db.connection(), tr);
     ds.setSql(Select);
@@ -111,7 +186,7 @@ void PlainClientFetch(benchmark::State& state)
     auto* ready = readyDatabase(state);
     if (!ready)
         return;
-    auto& db = *ready;
+    BenchDb& db = *ready;
     FbTransaction tr(db.connection());
     const QByteArray sql = Select.toLatin1();
     for (auto _ : state) {
@@ -174,12 +249,12 @@ void QtDriverFetch(benchmark::State& state)
     auto* ready = readyDatabase(state);
     if (!ready)
         return;
-    auto& db = *ready;
+    BenchDb& db = *ready;
     {
         QSqlDatabase qt = QSqlDatabase::addDatabase(u"QIBASE"_s, u"bench"_s);
-        qt.setDatabaseName(db.databasePath());
-        qt.setUserName(tv::test::EmbeddedDb::user());
-        qt.setPassword(tv::test::EmbeddedDb::password());
+        qt.setDatabaseName(db.name());
+        qt.setUserName(db.user());
+        qt.setPassword(db.password());
         qt.setConnectOptions(u"ISC_DPB_LC_CTYPE=WIN1250"_s);
         if (!qt.open()) {
             state.SkipWithError("QIBASE could not open the database");
@@ -229,11 +304,18 @@ void BrowseDatasetFilter(benchmark::State& state)
     });
 }
 
-BENCHMARK(BrowseDatasetOpen)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainClientFetch)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(QtDriverFetch)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BrowseDatasetSort)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BrowseDatasetFilter)->Arg(10'000)->Unit(benchmark::kMillisecond);
+// Reading: embedded at both sizes, and 100,000 rows over loopback.
+void ReadArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"rows", "server"})->Args({10'000, 0})->Args({100'000, 0})->Args({100'000, 1});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BrowseDatasetOpen)->Apply(ReadArgs);
+BENCHMARK(PlainClientFetch)->Apply(ReadArgs);
+BENCHMARK(QtDriverFetch)->Apply(ReadArgs);
+BENCHMARK(BrowseDatasetSort)->ArgNames({"rows", "server"})->Args({10'000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BrowseDatasetFilter)->ArgNames({"rows", "server"})->Args({10'000, 0})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -242,6 +324,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    databases.clear(); // while the client library is still up
     benchmark::Shutdown();
     return 0;
 }
