@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DbErrorHandler.h"
+
 #include "db/FbConnection.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tv {
 class TVostekPlus;
@@ -32,6 +35,12 @@ public:
 
     static constexpr int ProgramDbVersion = 5;
 
+    // When the product table lacks the metric columns, shows the update
+    // script for the user to run; true means an update window was shown and
+    // the program must end. Throws db::FbError when the column test fails.
+    bool StructureUpdate();
+    static QStringList structureUpdateScript();
+
     db::FbConnection pFIBDatabase1;
     db::FbTransaction pFIBTransaction1{pFIBDatabase1};
     db::FbQuery pFIBQueryP1{pFIBDatabase1, pFIBTransaction1};
@@ -41,6 +50,7 @@ public:
     db::FbConnection pFIBDatabaseFILE;
     db::FbTransaction pFIBTransactionFILE{pFIBDatabaseFILE};
     db::FbQuery pFIBQueryFILE{pFIBDatabaseFILE, pFIBTransactionFILE};
+    DbErrorHandler pFibErrorHandler1;
 
 private:
     TVostekPlus& m_services;

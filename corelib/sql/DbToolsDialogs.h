@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+
+namespace tv::db {
+class FbQuery;
+} // namespace tv::db
 
 namespace tv::sql {
 
@@ -27,6 +32,8 @@ struct DbToolsDialogs
     std::function<void(const DbErrorDialogArgs&)> databaseError;
     std::function<void(const QString& text, int scheme)> okMessage;
     std::function<void()> terminate;
+    // The update-script window, modal: query, script lines, title.
+    std::function<void(db::FbQuery&, const QStringList&, const QString&)> updateWindow;
 };
 
 } // namespace tv::sql

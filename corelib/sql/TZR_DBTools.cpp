@@ -47,4 +47,13 @@ int TZR_DBTools::CheckDatabaseVersion(db::FbQuery& mainQuery, int programDbVersi
     return found;
 }
 
+bool TZR_DBTools::RunUpdateScript(db::FbQuery& query, const QStringList& script, const QString& title)
+{
+    if (m_dialogs.updateWindow)
+        m_dialogs.updateWindow(query, script, title);
+    else
+        qWarning().noquote() << title << u"- no update window to show the script"_s;
+    return false;
+}
+
 } // namespace tv::sql

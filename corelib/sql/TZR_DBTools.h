@@ -45,6 +45,10 @@ public:
     // Answers the version found, for the configuration's FoundDbVersion.
     int CheckDatabaseVersion(db::FbQuery& mainQuery, int programDbVersion);
 
+    // Shows the script in the update window, modally, for the user to run on
+    // the query. Always false: the caller ends the program afterwards.
+    bool RunUpdateScript(db::FbQuery& query, const QStringList& script, const QString& title);
+
 private:
     ServerSettings m_settings;
     DbToolsDialogs m_dialogs;

@@ -1,0 +1,101 @@
+#include "TervanaProgram.h"
+
+#include "FirstStart.h"
+#include "LoginController.h"
+#include "TForm1.h"
+#include "data/TPDM.h"
+#include "update/TZR_DBTools_Updater.h"
+
+#include "schema/DatabasePaths.h"
+#include "ui/TVostekPlus.h"
+#include "ui/VdxSet.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace tv::app {
+
+TervanaProgram::TervanaProgram(TVostekPlus& services)
+    : m_services(services)
+{
+}
+
+TervanaProgram::~TervanaProgram() = default;
+
+void TervanaProgram::setMainWindow(MainWindowHost* mainWindow)
+{
+    m_mainWindow = mainWindow;
+    if (m_controller)
+        m_controller->setMainWindow(mainWindow);
+}
+
+void TervanaProgram::start()
+{
+    QString why;
+    if (!m_install.load(&why))
+        qWarning().noquote() << u"Installation settings not readable:"_s << m_install.fileName() << why;
+
+    m_form1 = std::make_unique<TForm1>();
+    ui::VdxSet::handOver(m_form1.get());
+    if (!m_install.serverMode()) {
+        FirstStart::prepareEmbeddedEngine();
+        firstStart();
+    }
+
+    m_services.Users.setHost(&m_usersHost);
+    m_pdm = std::make_unique<TPDM>(m_services, m_install, &m_configHost);
+    m_pdm->DataModuleCreate();
+    wireDialogs();
+
+    m_controller = std::make_unique<LoginController>(m_services, *m_pdm);
+    m_controller->setMainWindow(m_mainWindow);
+    m_form1->setController(m_controller.get());
+    m_form1->show();
+}
+
+int TervanaProgram::run()
+{
+    start();
+    return QApplication::exec();
+}
+
+void TervanaProgram::firstStart()
+{
+    const FirstStart::Outcome outcome = FirstStart::prepareLocal(
+        schema::defaultLocalDatabaseFolder(), m_install.databaseUser(), m_install.databasePassword());
+    if (!outcome.created && outcome.ok)
+        return;
+    QTextStream out(stdout);
+    for (const QString& line : outcome.lines)
+        out << line << Qt::endl;
+    if (outcome.adminPassword.isEmpty())
+        return;
+    // Printed for the terminal and shown for a start from the desktop; the
+    // password is kept nowhere.
+    const QString notice = FirstStart::passwordNotice(outcome.adminPassword);
+    out << notice << Qt::endl;
+    ui::VdxSet::vsCentreOnScreen();
+    ui::VdxSet::Dok1(notice, true, 2);
+}
+
+void TervanaProgram::wireDialogs()
+{
+    sql::DbToolsDialogs dialogs;
+    dialogs.centreOnScreen = [] { ui::VdxSet::vsCentreOnScreen(); };
+    dialogs.databaseError = [this](const sql::DbErrorDialogArgs& args) { m_configHost.showDatabaseError(args); };
+    dialogs.okMessage = [](const QString& text, int scheme) { ui::VdxSet::Dok1(text, false, scheme); };
+    dialogs.terminate = [] { QCoreApplication::quit(); };
+    dialogs.updateWindow = [this](db::FbQuery& query, const QStringList& script, const QString& title) {
+        TZR_DBTools_Updater window(query, script, title, m_form1.get());
+        window.exec();
+    };
+    m_services.DBTools.setDialogs(std::move(dialogs));
+    m_pdm->pFibErrorHandler1.setSink([](const QString& text) { ui::VdxSet::Dok1(text, false, 2); });
+}
+
+} // namespace tv::app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/ProgramConfigHost.h"
+#include "data/ProgramUsersHost.h"
+
+#include "config/InstallSettings.h"
+
+#include <memory>
+
+namespace tv {
+class TVostekPlus;
+} // namespace tv
+
+namespace tv::app {
+
+class LoginController;
+class MainWindowHost;
+class TForm1;
+class TPDM;
+
+// The program's long-lived objects in their start-up order: the login
+// window, then the data module, wired to the dialog library.
+class TervanaProgram final
+{
+    Q_DISABLE_COPY_MOVE(TervanaProgram)
+
+public:
+    explicit TervanaProgram(TVostekPlus& services);
+    ~TervanaProgram();
+
+    // Creates everything and shows the login window; the databases open on
+    // its first activation.
+    void start();
+    // start(), then the message loop until the login window closes.
+    int run();
+
+    void setMainWindow(MainWindowHost* mainWindow);
+
+    TForm1& Form1() const { return *m_form1; }
+    TPDM& PDM() const { return *m_pdm; }
+    LoginController& controller() const { return *m_controller; }
+    config::InstallSettings& installSettings() { return m_install; }
+
+private:
+    void firstStart();
+    void wireDialogs();
+
+    TVostekPlus& m_services;
+    config::InstallSettings m_install;
+    ProgramConfigHost m_configHost;
+    ProgramUsersHost m_usersHost;
+    MainWindowHost* m_mainWindow = nullptr;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TPDM> m_pdm;
+    std::unique_ptr<LoginController> m_controller;
+};
+
+} // namespace tv::app

@@ -1,0 +1,161 @@
+#include "LoginFixture.h"
+
+#include "data/TPDM.h"
+#include "login/LoginController.h"
+#include "login/TForm1.h"
+
+#include "db/FbConnection.h"
+#include "look/TxiEdit.h"
+#include "look/XiButton.h"
+#include "users/PermissionString.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using tv::test::LoginFixture;
+using tv::test::ModalDriver;
+using tv::test::ModalWindow;
+
+namespace {
+
+class LoginWindow : public LoginFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoginFixture::SetUp();
+        startProgram();
+        if (HasFatalFailure())
+            return;
+        ModalDriver driver; // a current database shows no window at start
+        activate();
+        EXPECT_EQ(driver.forcedCloses(), 0);
+        ASSERT_TRUE(m_program->PDM().pFIBDatabase1.isConnected());
+    }
+
+    tv::look::TxiEdit* field() { return m_program->Form1().findChild<tv::look::TxiEdit*>(u"Edit1"_s); }
+    tv::look::XiButton* button(const QString& name)
+    {
+        return m_program->Form1().findChild<tv::look::XiButton*>(name);
+    }
+    QString adminName() const { return u"Administrator "_s; }
+};
+
+TEST_F(LoginWindow, FirstStartCreatedTheThreeDatabasesAndNamedTheAdministrator)
+{
+    for (const char* name : {"tvk5.fdb", "fotobase.fdb", "bazaplikow.fdb"})
+        EXPECT_TRUE(QFileInfo::exists(localFolder() + QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(m_notice.contains(u"Administrator"_s));
+    EXPECT_GE(m_adminPassword.size(), 16);
+    EXPECT_TRUE(m_program->PDM().pFIBDatabaseFOTO.isConnected());
+    EXPECT_TRUE(m_program->PDM().pFIBDatabaseFILE.isConnected());
+    EXPECT_FALSE(m_services.Config.Connected) << "single station";
+    EXPECT_EQ(m_terminated, 0);
+    EXPECT_EQ(m_mainWindow.shown, 0);
+}
+
+TEST_F(LoginWindow, LoginByEnterInThePasswordField)
+{
+    tv::look::TxiEdit* edit = field();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(edit, m_adminPassword.toLower());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(m_mainWindow.preparedFor, QStringList{adminName()});
+    EXPECT_EQ(m_mainWindow.shown, 1);
+    EXPECT_EQ(logRows(1), QStringList{adminName() + u"|Logowanie"_s});
+}
+
+TEST_F(LoginWindow, LoginByTheButton)
+{
+    QTest::keyClicks(field(), m_adminPassword);
+    QTest::mouseClick(button(u"XiButton1"_s), Qt::LeftButton);
+    EXPECT_EQ(field()->text(), QString());
+    EXPECT_EQ(m_mainWindow.shown, 1);
+    EXPECT_TRUE(m_services.Users.HasPermission(1));
+}
+
+TEST_F(LoginWindow, EnterOnAButtonLogsInToo)
+{
+    QTest::keyClicks(field(), m_adminPassword);
+    QTest::keyClick(button(u"XiButton2"_s), Qt::Key_Enter);
+    EXPECT_EQ(m_mainWindow.shown, 1);
+}
+
+TEST_F(LoginWindow, FailedAttemptEmptiesTheFieldAndShowsNothing)
+{
+    for (const QString& typed : {u"wrong"_s, QString()}) {
+        QTest::keyClicks(field(), typed);
+        QTest::keyClick(field(), Qt::Key_Return);
+        EXPECT_EQ(field()->text(), QString());
+    }
+    EXPECT_EQ(m_mainWindow.shown, 0);
+    EXPECT_TRUE(logRows(1).isEmpty());
+    EXPECT_FALSE(m_services.Users.LoggedIn);
+}
+
+TEST_F(LoginWindow, SecondActivationDoesNotReopenTheDatabases)
+{
+    const quint64 main = m_program->PDM().pFIBDatabase1.generation();
+    const quint64 photo = m_program->PDM().pFIBDatabaseFOTO.generation();
+    activate();
+    QApplication::processEvents();
+    activate();
+    EXPECT_EQ(m_program->PDM().pFIBDatabase1.generation(), main);
+    EXPECT_EQ(m_program->PDM().pFIBDatabaseFOTO.generation(), photo);
+    EXPECT_EQ(m_mainWindow.shown, 0);
+}
+
+TEST_F(LoginWindow, LogoutAndLoginByAnotherUser)
+{
+    tv::users::PermissionString rights;
+    rights.permissions[3 - 1] = true;
+    rights.permissions[8 - 1] = true;
+    addUser(u"Nowak"_s, u"Jan"_s, u"nowak1"_s, rights.encode());
+    // The main window's "Wyloguj".
+    m_mainWindow.whileShown = [this] { m_services.Users.Logout(); };
+
+    QTest::keyClicks(field(), m_adminPassword);
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_FALSE(m_services.Users.LoggedIn);
+    QTest::keyClicks(field(), u"NOWAK1"_s);
+    QTest::keyClick(field(), Qt::Key_Return);
+
+    EXPECT_EQ(m_mainWindow.preparedFor, (QStringList{adminName(), u"Nowak Jan"_s}));
+    EXPECT_EQ(logRows(1), (QStringList{adminName() + u"|Logowanie"_s, u"Nowak Jan|Logowanie"_s}));
+    EXPECT_FALSE(m_services.Users.LoggedIn);
+    EXPECT_EQ(m_mainWindow.shown, 2);
+}
+
+TEST_F(LoginWindow, PreparedUserCarriesOnlyItsOwnPermissions)
+{
+    tv::users::PermissionString rights;
+    rights.permissions[4 - 1] = true;
+    addUser(u"Kowalska"_s, u"Ewa"_s, u"ewa"_s, rights.encode());
+    std::array<bool, 9> seen{};
+    m_mainWindow.whileShown = [&] {
+        for (int n = 1; n <= 9; ++n)
+            seen[std::size_t(n - 1)] = m_services.Users.HasPermission(n);
+    };
+    QTest::keyClicks(field(), u"ewa"_s);
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(seen, (std::array<bool, 9>{false, false, false, true, false, false, false, false, false}));
+}
+
+TEST_F(LoginWindow, CloseAsksAndClosesOnYes)
+{
+    m_program->Form1().show();
+    ModalDriver driver;
+    driver.expect(u"Ttaknie1"_s, [](ModalWindow& w) { w.click(u"XiButton2"_s); });
+    driver.expect(u"Ttaknie1"_s, [](ModalWindow& w) { w.click(u"XiButton1"_s); });
+    m_program->Form1().XiButton3Click();
+    EXPECT_TRUE(m_program->Form1().isVisible()) << "no keeps it open";
+    m_program->Form1().XiButton3Click();
+    EXPECT_FALSE(m_program->Form1().isVisible());
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+} // namespace

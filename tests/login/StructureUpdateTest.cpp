@@ -1,0 +1,100 @@
+#include "LoginFixture.h"
+
+#include "login/LoginController.h"
+#include "login/TForm1.h"
+
+#include "db/FbConnection.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
+#include "update/TFUpdateScript.h"
+
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+using tv::test::LoginFixture;
+using tv::test::ModalDriver;
+using tv::test::ModalWindow;
+using tv::update::TFUpdateScript;
+
+namespace {
+
+class StructureUpdateAtStart : public LoginFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoginFixture::SetUp();
+        startProgram();
+    }
+
+    // A database of an older version: the product table without the metric.
+    void makeOld()
+    {
+        m_main.attach(localFolder() + u"tvk5.fdb"_s, tv::test::EmbeddedDb::user(), tv::test::EmbeddedDb::password());
+        tv::db::FbTransaction transaction(m_main);
+        tv::db::FbQuery query(m_main, transaction);
+        query.runFresh(u"alter table P_PROD drop G_ZOPIS, drop G_TOOL, drop G_OPIS, drop G_OCC, drop G_OWYD, "
+                       "drop G_G, drop G_PAKIET, drop G_GRAM, drop G_ZAM, drop G_OG, drop G_CP, drop G_CU, drop G_X"_s);
+    }
+
+    bool hasMetric() { return TFUpdateScript::FieldExists(m_main, u"P_PROD"_s, u"G_ZOPIS"_s); }
+
+    tv::db::FbConnection m_main;
+};
+
+TEST_F(StructureUpdateAtStart, OldDatabaseShowsTheUpdateWindowAndEndsTheProgram)
+{
+    makeOld();
+    m_services.Config.StationIni.writeBool(u"set"_s, u"als"_s, true);
+    ModalDriver driver;
+    driver.expect(u"TZR_DBTools_Updater"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s), u"Aktualizacja bazy programu TVK"_s);
+        const QString script = w.text(u"Memo1"_s);
+        EXPECT_TRUE(script.contains(u"ALTER TABLE P_PROD ADD G_ZOPIS VARCHAR(100)"_s));
+        EXPECT_TRUE(script.contains(u"ADD G_CU INTEGER,  ADD G_X INTEGER "_s));
+        EXPECT_EQ(script.count(u"##"_s), 2);
+        w.click(u"XiButton2"_s);
+    });
+    activate();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(m_terminated, 1);
+    EXPECT_EQ(m_mainWindow.shown, 0) << "no automatic login after an update";
+    EXPECT_FALSE(hasMetric()) << "closed without running";
+}
+
+TEST_F(StructureUpdateAtStart, RunningTheScriptAddsTheColumns)
+{
+    makeOld();
+    ModalDriver driver;
+    driver.expect(u"TZR_DBTools_Updater"_s, [](ModalWindow& w) {
+        w.click(u"XiButton1"_s);
+        EXPECT_EQ(w.text(u"Memo2"_s).count(u">Ok"_s), 2) << w.text(u"Memo2"_s).toStdString();
+        w.click(u"XiButton2"_s);
+    });
+    activate();
+    EXPECT_EQ(m_terminated, 1);
+    EXPECT_TRUE(hasMetric());
+}
+
+TEST_F(StructureUpdateAtStart, CurrentDatabaseShowsNothing)
+{
+    ModalDriver driver; // any modal window would fail the test
+    activate();
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(m_terminated, 0);
+    EXPECT_TRUE(m_program->controller().activatedOnce());
+}
+
+TEST_F(StructureUpdateAtStart, AutomaticLoginWithoutAStoredPasswordStaysAtTheLoginWindow)
+{
+    m_services.Config.StationIni.writeBool(u"set"_s, u"als"_s, true);
+    ModalDriver driver;
+    activate();
+    EXPECT_TRUE(m_services.Users.AutoLogin);
+    EXPECT_EQ(m_mainWindow.shown, 0);
+    EXPECT_TRUE(logRows(1).isEmpty());
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+} // namespace
