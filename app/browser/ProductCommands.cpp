@@ -1,0 +1,115 @@
+#include "ProductCommands.h"
+
+#include "ProductBrowser.h"
+
+#include "db/BrowseDataset.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
+#include "sql/MysysSql.h"
+#include "ui/TVostekPlus.h"
+
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace tv::app {
+
+namespace {
+constexpr int kPermissionAdmin = 1;
+constexpr int kPermissionEdit = 2;
+} // namespace
+
+ProductCommands::ProductCommands(TVostekPlus& services, ProductBrowser& browser, db::FbQuery& query)
+    : m_services(services)
+    , m_browser(browser)
+    , m_query(query)
+{
+}
+
+bool ProductCommands::canAdd() const
+{
+    return m_services.Users.HasPermission(kPermissionAdmin) && m_services.Users.HasPermission(kPermissionEdit);
+}
+
+bool ProductCommands::add()
+{
+    if (!canAdd() || !openEditor(Add))
+        return false;
+    const qint64 id = m_services.LastId;
+    rereadAt(id);
+    log(u"Dodanie produktu "_s, currentName());
+    return true;
+}
+
+bool ProductCommands::edit()
+{
+    if (m_browser.dataset().isEmpty() || !openEditor(Edit))
+        return false;
+    const qint64 id = m_services.LastId;
+    {
+        m_tabRefreshSuppressed = true;
+        const auto release = qScopeGuard([this] { m_tabRefreshSuppressed = false; });
+        rereadAt(id);
+        log(u"Edycja produktu "_s, currentName());
+    }
+    if (m_tabRefresh)
+        m_tabRefresh();
+    return true;
+}
+
+bool ProductCommands::clone()
+{
+    db::BrowseDataset& dataset = m_browser.dataset();
+    if (dataset.isEmpty())
+        return false;
+    const int oldId = dataset.asInt(u"ID"_s);
+    if (!openEditor(Clone))
+        return false;
+    const int newId = m_services.LastId;
+    m_query.runFresh(u"execute procedure klonuj_ob(:oldid,:newid)"_s, [&](db::FbQuery& q) {
+        q.param(u"oldid"_s).setValue(oldId);
+        q.param(u"newid"_s).setValue(newId);
+    });
+    rereadAt(newId);
+    log(u"Klonowanie produktu "_s, currentName());
+    return true;
+}
+
+bool ProductCommands::remove()
+{
+    db::BrowseDataset& dataset = m_browser.dataset();
+    // Kept before the re-read moves the cursor to another product.
+    const QString name = currentName();
+    const int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
+    if (!m_question || !m_question(u"Usunąć rekord "_s + name))
+        return false;
+    m_query.runFresh(u"execute procedure kasuj_prod(:idd)"_s,
+                     [&](db::FbQuery& q) { q.param(u"idd"_s).setValue(id); });
+    m_browser.sort();
+    log(u"Kasowanie produktu "_s, name);
+    return true;
+}
+
+bool ProductCommands::openEditor(int mode)
+{
+    return m_editor && m_editor(m_browser.dataset(), mode);
+}
+
+void ProductCommands::rereadAt(qint64 id)
+{
+    m_browser.sort();
+    sql::MysysSql().LocateId(m_browser.dataset(), id);
+}
+
+void ProductCommands::log(const QString& text, const QString& name)
+{
+    m_services.Log.Write(kLogKind, m_services.Users.FullName, text + name);
+}
+
+QString ProductCommands::currentName() const
+{
+    const db::BrowseDataset& dataset = m_browser.dataset();
+    return dataset.isEmpty() ? QString() : dataset.asString(u"NAZWA"_s);
+}
+
+} // namespace tv::app

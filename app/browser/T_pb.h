@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ProductBrowser.h"
+#include "ProductCommands.h"
+#include "SessionRights.h"
+#include "T_pbUi.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace tv {
+class TVostekPlus;
+}
+namespace tv::db {
+class BrowseDataset;
+class DatasetModel;
+class FbConnection;
+class FbQuery;
+class FbTransaction;
+} // namespace tv::db
+namespace tv::users {
+class TZR_Users;
+}
+
+namespace tv::app {
+
+class ProductBrowser;
+class TSGS;
+class Tibtimer;
+
+// The main window: the product list with its sort and filter bar and the
+// six tabs about the current product. Shown modally after each login.
+class T_pb final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using CodeAsker = std::function<QString()>;
+    // Refreshes one of the tabs 1..5 for the current product.
+    using TabFiller = std::function<void(int tab)>;
+
+    static constexpr int kTickMs = 50;
+    static constexpr int kBlinkMs = 500;
+
+    T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQuery, QWidget* parent = nullptr);
+    ~T_pb() override;
+
+    // Seams for the windows other parts provide.
+    void setProductEditor(ProductCommands::Editor editor) { m_commands->setEditor(std::move(editor)); }
+    void setQuestion(ProductCommands::Question question) { m_commands->setQuestion(std::move(question)); }
+    void setCodeAsker(CodeAsker asker) { m_askCode = std::move(asker); }
+    void setTabFiller(TabFiller filler) { m_fillTab = std::move(filler); }
+    void setFilterBoxOpener(std::function<void()> opener) { m_openFilterBox = std::move(opener); }
+    void setFindBoxOpener(std::function<void()> opener) { m_openFindBox = std::move(opener); }
+    // Administration items whose windows come from other parts ("Ustawienia",
+    // the four dictionaries), by the item's text.
+    void setAdminItemHandler(std::function<void(const QString& item)> handler) { m_adminItem = std::move(handler); }
+
+    // After a successful login (wejscie).
+    void prepare(const users::TZR_Users& user);
+    // First activation after a login: saved sort, preset filters, the list.
+    void FormActivate();
+    void tedit_set();
+    void sortuj_zakladki();
+    void quickSearch();
+
+    const T_pbUi& ui() const { return m_ui; }
+    ProductBrowser& browser() const { return *m_browser; }
+    ProductCommands& commands() const { return *m_commands; }
+    db::BrowseDataset& products() const { return *m_products; }
+    Tibtimer& scrollTimer() const { return *m_scrollTimer; }
+    QMenu* gridMenu() const { return m_gridMenu; }
+    QMenu* adminMenu() const { return m_adminMenu; }
+    const SessionRights& rights() const { return m_rights; }
+    bool editMode() const { return m_editMode; }
+    bool indicatorOn() const { return m_indicatorOn; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FormCreate();
+    void connectControls();
+    void buildGridMenu();
+    void buildAdminMenu();
+    ProductListState listState() const;
+    void setupGridColumns();
+    void showRights();
+    void blink();
+    void onQuickSearchChanged(bool active);
+    void filterByCurrent(records::TMultiFiltr* box, const QString& field);
+    void runSafely(const std::function<void()>& work);
+
+    TVostekPlus& m_services;
+    db::FbQuery& m_mainQuery;
+    T_pbUi m_ui;
+    std::unique_ptr<db::FbTransaction> m_transaction;
+    std::unique_ptr<db::BrowseDataset> m_products;
+    db::DatasetModel* m_model = nullptr;
+    std::unique_ptr<ProductBrowser> m_browser;
+    std::unique_ptr<ProductCommands> m_commands;
+    std::unique_ptr<TSGS> m_sgs;
+    Tibtimer* m_scrollTimer = nullptr;
+    QTimer m_tick;
+    QTimer m_blink;
+    QMenu* m_gridMenu = nullptr;
+    QMenu* m_adminMenu = nullptr;
+    CodeAsker m_askCode;
+    TabFiller m_fillTab;
+    std::function<void()> m_openFilterBox;
+    std::function<void()> m_openFindBox;
+    std::function<void(const QString&)> m_adminItem;
+    SessionRights m_rights;
+    bool m_editMode = false;
+    bool m_initialised = false;
+    bool m_indicatorOn = false;
+};
+
+} // namespace tv::app

@@ -1,0 +1,66 @@
+// The main window's two menus: the product grid's right-click menu and the
+// administration menu.
+#include "T_pb.h"
+
+#include "ProductBrowser.h"
+
+#include "db/BrowseDataset.h"
+#include "filter/TMultiFiltr.h"
+#include "look/XiButton.h"
+#include "ui/MysysWindow.h"
+#include "ui/TVostekPlus.h"
+
+#include <QMenu>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace tv::app {
+
+void T_pb::buildGridMenu()
+{
+    m_gridMenu = new QMenu(this);
+    m_gridMenu->setObjectName(u"PopupMenu1"_s);
+    m_gridMenu->addAction(u"Filtruj w/g aktualnej grupy1"_s, this,
+                          [this] { filterByCurrent(m_ui.group1, u"GRUPA1"_s); });
+    m_gridMenu->addAction(u"Filtruj w/g aktualnej grupy2"_s, this,
+                          [this] { filterByCurrent(m_ui.group2, u"GRUPA2"_s); });
+    m_gridMenu->addAction(u"Filtruj w/g aktualnego wydziału"_s, this,
+                          [this] { filterByCurrent(m_ui.department, u"DZIAL"_s); });
+    connect(m_ui.grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_gridMenu->popup(m_ui.grid->viewport()->mapToGlobal(at)); });
+}
+
+void T_pb::filterByCurrent(records::TMultiFiltr* box, const QString& field)
+{
+    box->SetValue(m_products->isEmpty() ? QString() : m_products->asString(field), 0);
+    runSafely([this] { m_browser->sort(); });
+}
+
+void T_pb::buildAdminMenu()
+{
+    m_adminMenu = new QMenu(this);
+    m_adminMenu->setObjectName(u"PopupMenu2"_s);
+    const auto forward = [this](const QString& item) {
+        return [this, item] {
+            if (m_adminItem)
+                m_adminItem(item);
+        };
+    };
+    m_adminMenu->addAction(u"Personel "_s, this, [this] { m_services.Users.ShowUserAdmin(true); });
+    m_adminMenu->addAction(u"Ustawienia"_s, this, forward(u"Ustawienia"_s));
+    m_adminMenu->addAction(u"Log czynności"_s, this, [this] { m_services.Log.ShowViewer(true); });
+    QMenu* dictionaries = m_adminMenu->addMenu(u"Słowniki"_s);
+    for (const QString& item : {u"Grupa 1"_s, u"Grupa 2"_s, u"Dział / Wydział"_s, u"Zwroty technologiczne"_s})
+        dictionaries->addAction(item, this, forward(item));
+    m_adminMenu->addAction(u"Informacje o bazie danych"_s, this, [this] {
+        auto& config = m_services.Config;
+        if (config.MainDb)
+            m_services.Info.ShowDatabaseInfo(*config.MainDb, config.UsePhotoDb ? config.PhotoDb : nullptr,
+                                             config.UseFileDb ? config.FileDb : nullptr);
+    });
+    connect(m_ui.administration, &QPushButton::clicked, this,
+            [this] { ui::MysysWindow::PopupAtCursor(m_adminMenu); });
+}
+
+} // namespace tv::app

@@ -1,0 +1,284 @@
+#include "BrowserFixture.h"
+
+#include "browser/GroupedHeaderView.h"
+#include "browser/T_pb.h"
+#include "browser/Tibtimer.h"
+#include "db/DatasetModel.h"
+#include "filter/TMultiFiltr.h"
+#include "look/XiButton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using tv::app::T_pb;
+
+namespace {
+
+class MainWindowTest : public tv::test::BrowserTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowserTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insert({1, u"Wałek"_s, u"Łożyska"_s, u"G2a"_s, u"Dział A"_s, u"S1"_s, u"S2"_s, u"K1"_s, u"K2"_s});
+        insert({2, u"Śruba"_s, u"Inne"_s, u"G2b"_s, u"Dział B"_s, u"T1"_s, u"T2"_s, u"L1"_s, u"L2"_s});
+        insert({3, u"Archiwalny"_s, u"Inne"_s, {}, {}, u"K2"_s, {}, {}, {}, 1});
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        BrowserTest::TearDown();
+    }
+
+    T_pb& open(std::initializer_list<int> permissions)
+    {
+        grant(permissions);
+        m_window = std::make_unique<T_pb>(*m_services, m_db->connection(), *m_query);
+        m_window->prepare(m_services->Users);
+        m_window->FormActivate();
+        return *m_window;
+    }
+
+    template <typename T> T* control(const QString& name) { return m_window->findChild<T*>(name); }
+
+    std::unique_ptr<T_pb> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, LayoutTabsAndGridColumns)
+{
+    T_pb& w = open({1, 2});
+    const auto* pages = control<QTabWidget>(u"PageControl1"_s);
+    const QStringList tabs = {u"Produkt"_s,
+                              u"Opisy, parametry, zdjęcia, rysunki,"_s,
+                              u"Magazyn dokumentów / plików "_s,
+                              u"Linki do stron, dokumentów, plików, katalogów"_s,
+                              u"Komentarze"_s,
+                              u" Metryka produktu dla systemu Vantor OEE  "_s};
+    ASSERT_EQ(pages->count(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i)
+        EXPECT_EQ(pages->tabText(i), tabs.at(i));
+    EXPECT_EQ(pages->currentIndex(), 1);
+    const auto* sortList = control<QComboBox>(u"ComboBox1"_s);
+    ASSERT_EQ(sortList->count(), 8);
+    EXPECT_EQ(sortList->itemText(3), u"Działu"_s);
+    EXPECT_FALSE(control<QWidget>(u"XiButtonClearFilters"_s)->isEnabled());
+    const auto* grid = control<QTableView>(u"XDBGrid1"_s);
+    QStringList titles;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        titles.append(grid->model()->headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(titles, QStringList({u"Nazwa"_s, u"Grupa1"_s, u"Grupa 2"_s, u"Dział "_s, u"Symbol 1"_s, u"Symbol 2"_s,
+                                   u"Kod 1"_s, u"Kod2"_s, u"Opis"_s, u"A"_s}));
+    const auto* header = qobject_cast<tv::app::GroupedHeaderView*>(grid->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->groupOf(3)->caption, u"GRUPY"_s);
+    EXPECT_EQ(header->groupOf(7)->caption, u"SYMBOLE I KODY"_s);
+    EXPECT_EQ(header->groupOf(0), nullptr);
+    EXPECT_EQ(grid->palette().color(QPalette::AlternateBase), QColor(225, 255, 225));
+    EXPECT_EQ(w.windowTitle(), u"Tervana 5"_s);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, EditModeHiddenWithoutPermissionsOneAndTwo)
+{
+    T_pb& w = open({3, 4, 5, 6, 7, 8, 9});
+    EXPECT_FALSE(w.editMode());
+    EXPECT_TRUE(control<QWidget>(u"XiButton8"_s)->isHidden());
+    EXPECT_TRUE(control<QWidget>(u"PanelProductButtons"_s)->isHidden());
+    EXPECT_TRUE(control<QWidget>(u"XiButton14"_s)->isHidden());
+    EXPECT_EQ(control<QLabel>(u"PanelLevel"_s)->text(), u"2"_s);
+    EXPECT_EQ(control<QLabel>(u"PanelUser"_s)->text(), u" Nowak Anna"_s);
+}
+
+TEST_F(MainWindowTest, EditModeToggleWithDataEditing)
+{
+    T_pb& w = open({2});
+    auto* toggle = control<tv::look::XiButton>(u"XiButton8"_s);
+    EXPECT_TRUE(w.editMode());
+    EXPECT_FALSE(toggle->isHidden());
+    EXPECT_FALSE(control<QWidget>(u"PanelProductButtons"_s)->isHidden());
+    EXPECT_TRUE(control<QWidget>(u"XiButton14"_s)->isHidden());
+    EXPECT_EQ(toggle->text(), u"Wyłacz tryb edycji"_s);
+    EXPECT_EQ(toggle->colourSetName(), u"csNeoSky"_s);
+    toggle->click();
+    EXPECT_FALSE(w.editMode());
+    EXPECT_TRUE(control<QWidget>(u"PanelProductButtons"_s)->isHidden());
+    EXPECT_EQ(toggle->text(), u"Załącz tryb edycji"_s);
+    EXPECT_EQ(toggle->colourSetName(), u"csNeoDesert"_s);
+}
+
+TEST_F(MainWindowTest, CategoryIndicatorsFollowPermissions)
+{
+    open({4, 7});
+    const auto colour = [this](const QString& name) {
+        return control<QLabel>(name)->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(colour(u"PanelT"_s), QColor(192, 192, 192));
+    EXPECT_EQ(colour(u"PanelP"_s), QColor(Qt::white));
+    EXPECT_EQ(colour(u"PanelU"_s), QColor(192, 192, 192));
+    EXPECT_EQ(colour(u"PanelI"_s), QColor(192, 192, 192));
+    EXPECT_EQ(control<QLabel>(u"PanelLevel"_s)->text(), u"1"_s);
+}
+
+TEST_F(MainWindowTest, SavedSortRestoredAndWrittenOnClose)
+{
+    m_services->Config.LayoutIni.writeInteger(u"up"_s, u"combo1"_s, 7);
+    T_pb& w = open({1, 2});
+    EXPECT_EQ(control<QComboBox>(u"ComboBox1"_s)->currentIndex(), 7);
+    EXPECT_TRUE(w.products().sql().endsWith(u"order by upper(bkod2 )"_s));
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    control<QComboBox>(u"ComboBox1"_s)->setCurrentIndex(4);
+    EXPECT_TRUE(w.products().sql().endsWith(u"order by upper(SYM1 )"_s));
+    w.show();
+    w.close();
+    EXPECT_EQ(m_services->Config.LayoutIni.readInteger(u"up"_s, u"combo1"_s, -1), 4);
+}
+
+TEST_F(MainWindowTest, PresetFiltersFromStationSettings)
+{
+    auto& station = m_services->Config.StationIni;
+    station.writeString(u"set"_s, u"g1"_s, u"łożyska"_s);
+    station.writeInteger(u"set"_s, u"fg1"_s, 2);
+    station.writeString(u"set"_s, u"d"_s, u"nieużywany"_s);
+    station.writeInteger(u"set"_s, u"fd"_s, 0);
+    T_pb& w = open({1, 2});
+    auto* group1 = control<tv::records::TMultiFiltr>(u"MultiFiltr1"_s);
+    EXPECT_EQ(group1->ValueText(), u"ŁOŻYSKA"_s);
+    EXPECT_FALSE(group1->findChild<QWidget*>(u"B2"_s)->isEnabled());
+    EXPECT_FALSE(control<tv::records::TMultiFiltr>(u"MultiFiltr3"_s)->HasValue());
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
+}
+
+TEST_F(MainWindowTest, HiddenTabsFromStationSettings)
+{
+    for (const QString& key : {u"z1"_s, u"z2"_s, u"z3"_s, u"z4"_s})
+        m_services->Config.StationIni.writeBool(u"set"_s, key, true);
+    open({1, 2});
+    const auto* pages = control<QTabWidget>(u"PageControl1"_s);
+    QList<bool> visible;
+    for (int i = 0; i < pages->count(); ++i)
+        visible.append(pages->isTabVisible(i));
+    EXPECT_EQ(visible, QList<bool>({true, true, false, false, false, false}));
+}
+
+TEST_F(MainWindowTest, ArchivedCheckBoxAndFilterBoxClearRereadTheList)
+{
+    T_pb& w = open({1, 2});
+    control<QCheckBox>(u"CheckBox1"_s)->click();
+    EXPECT_EQ(w.products().rowCount(), 3);
+    auto* group1 = control<tv::records::TMultiFiltr>(u"MultiFiltr1"_s);
+    group1->SetValue(u"inne"_s, 0);
+    control<QCheckBox>(u"CheckBox1"_s)->click();
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s}));
+    QTest::mouseClick(group1->findChild<QWidget*>(u"B2"_s), Qt::LeftButton);
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+}
+
+TEST_F(MainWindowTest, F4QuickSearchBlinksAndEscEndsIt)
+{
+    T_pb& w = open({1, 2});
+    w.setCodeAsker([] { return u"k2"_s; });
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
+    EXPECT_TRUE(w.indicatorOn());
+    EXPECT_TRUE(control<QWidget>(u"XiButtonClearFilters"_s)->isEnabled());
+    const QString shown = control<QLabel>(u"ArrowIndicator"_s)->text();
+    EXPECT_FALSE(shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(control<QLabel>(u"ArrowIndicator"_s)->text() != shown, 3000);
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.indicatorOn());
+    EXPECT_TRUE(control<QLabel>(u"ArrowIndicator"_s)->text().isEmpty());
+    EXPECT_FALSE(control<QWidget>(u"XiButtonClearFilters"_s)->isEnabled());
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    // Esc without a quick search leaves the window as it is.
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, ProductTabShowsTheCurrentProduct)
+{
+    T_pb& w = open({1, 2});
+    control<QTabWidget>(u"PageControl1"_s)->setCurrentIndex(0);
+    ASSERT_TRUE(w.products().locateId(2));
+    w.sortuj_zakladki();
+    const auto* info = control<QTableWidget>(u"StringGrid1"_s);
+    ASSERT_EQ(info->rowCount(), 15);
+    EXPECT_EQ(info->item(1, 0)->text(), u"<b>Śruba</b>"_s);
+    EXPECT_EQ(info->item(2, 0)->text(), u"Opis:  <b></b>"_s);
+    EXPECT_EQ(info->item(3, 6)->text(), u"Kod 2 <b>L2</b>"_s);
+    EXPECT_EQ(info->item(5, 0)->text(), u"Grupowanie: "_s);
+    EXPECT_EQ(info->item(6, 4)->text(), u"Dział / wydział <b>Dział B</b>"_s);
+    EXPECT_EQ(info->item(8, 2)->text(), u" <b></b>"_s);
+    EXPECT_EQ(info->item(9, 0), nullptr);
+}
+
+TEST_F(MainWindowTest, ScrollingRefreshesTheTabAfterTheTimer)
+{
+    T_pb& w = open({1, 2});
+    control<QTabWidget>(u"PageControl1"_s)->setCurrentIndex(0);
+    ASSERT_TRUE(w.products().locateId(1));
+    w.sortuj_zakladki();
+    ASSERT_TRUE(w.products().locateId(2));
+    EXPECT_TRUE(w.scrollTimer().running());
+    for (int i = 0; i < 6; ++i)
+        w.scrollTimer().Tick();
+    EXPECT_EQ(control<QTableWidget>(u"StringGrid1"_s)->item(1, 0)->text(), u"<b>Śruba</b>"_s);
+}
+
+TEST_F(MainWindowTest, RightClickMenuFiltersByTheCurrentValue)
+{
+    T_pb& w = open({1, 2});
+    ASSERT_TRUE(w.products().locateId(1));
+    const auto actions = w.gridMenu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.at(2)->text(), u"Filtruj w/g aktualnego wydziału"_s);
+    actions.at(0)->trigger();
+    EXPECT_EQ(control<tv::records::TMultiFiltr>(u"MultiFiltr1"_s)->ValueText(), u"ŁOŻYSKA"_s);
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
+}
+
+TEST_F(MainWindowTest, AdministrationMenuItems)
+{
+    T_pb& w = open({1});
+    EXPECT_FALSE(control<QWidget>(u"XiButton14"_s)->isHidden());
+    QStringList items;
+    for (QAction* action : w.adminMenu()->actions())
+        items.append(action->text());
+    EXPECT_EQ(items, QStringList({u"Personel "_s, u"Ustawienia"_s, u"Log czynności"_s, u"Słowniki"_s,
+                                  u"Informacje o bazie danych"_s}));
+    QStringList handled;
+    w.setAdminItemHandler([&](const QString& item) { handled.append(item); });
+    QMenu* dictionaries = w.adminMenu()->actions().at(3)->menu();
+    ASSERT_NE(dictionaries, nullptr);
+    for (QAction* action : dictionaries->actions())
+        action->trigger();
+    EXPECT_EQ(handled, QStringList({u"Grupa 1"_s, u"Grupa 2"_s, u"Dział / Wydział"_s, u"Zwroty technologiczne"_s}));
+}
+
+TEST_F(MainWindowTest, AddButtonNeedsBothPermissions)
+{
+    T_pb& w = open({2});
+    int opened = 0;
+    w.setProductEditor([&](tv::db::BrowseDataset&, int) {
+        ++opened;
+        return false;
+    });
+    control<QPushButton>(u"XiButtonAdd"_s)->click();
+    EXPECT_EQ(opened, 0);
+    grant({1, 2});
+    control<QPushButton>(u"XiButtonAdd"_s)->click();
+    EXPECT_EQ(opened, 1);
+}

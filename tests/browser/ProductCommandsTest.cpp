@@ -1,0 +1,176 @@
+#include "BrowserFixture.h"
+
+#include "browser/ProductCommands.h"
+#include "db/FbError.h"
+
+using namespace Qt::StringLiterals;
+using tv::app::ProductBrowser;
+using tv::app::ProductCommands;
+
+namespace {
+
+// The record editor's part in a command: what it stores for each mode,
+// as the real editor would, with the saved id left in LastId.
+class ProductCommandsTest : public tv::test::BrowserTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowserTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        openList([] { return tv::app::ProductListState{}; });
+        m_commands = std::make_unique<ProductCommands>(*m_services, *m_browser, *m_query);
+        m_commands->setEditor([this](tv::db::BrowseDataset& dataset, int mode) {
+            m_modes.append(mode);
+            if (!m_editorSaves)
+                return false;
+            int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
+            if (mode != ProductCommands::Edit)
+                id = 100 + m_modes.size();
+            const QString name = mode == ProductCommands::Edit ? u"edited"_s : u"saved "_s + QString::number(id);
+            if (mode == ProductCommands::Edit)
+                m_query->runFresh(u"update p_prod set nazwa = :n where id = :id"_s, [&](tv::db::FbQuery& q) {
+                    q.param(u"n"_s).setValue(name);
+                    q.param(u"id"_s).setValue(id);
+                });
+            else
+                insert({id, name});
+            m_services->LastId = id;
+            return true;
+        });
+        m_commands->setQuestion([this](const QString& question) {
+            m_questions.append(question);
+            return m_answer;
+        });
+    }
+    void TearDown() override
+    {
+        m_commands.reset();
+        BrowserTest::TearDown();
+    }
+
+    QStringList logEntries() { return column(u"select te || '|' || usr || '|' || ev from log1 order by id"_s); }
+
+    std::unique_ptr<ProductCommands> m_commands;
+    QList<int> m_modes;
+    bool m_editorSaves = true;
+    QStringList m_questions;
+    bool m_answer = true;
+};
+
+} // namespace
+
+TEST_F(ProductCommandsTest, AddNeedsBothAdministrationAndDataEditing)
+{
+    for (const auto& permissions : {std::initializer_list<int>{}, {1}, {2}, {3, 4, 5, 6, 7, 8, 9}}) {
+        grant(permissions);
+        EXPECT_FALSE(m_commands->add());
+    }
+    EXPECT_TRUE(m_modes.isEmpty());
+    EXPECT_TRUE(logEntries().isEmpty());
+
+    grant({1, 2});
+    EXPECT_TRUE(m_commands->add());
+    EXPECT_EQ(m_modes, QList<int>({ProductCommands::Add}));
+    EXPECT_EQ(m_dataset->asInt(u"ID"_s), 101);
+    EXPECT_EQ(logEntries(), QStringList({u"2|Nowak Anna|Dodanie produktu saved 101"_s}));
+}
+
+TEST_F(ProductCommandsTest, CancelledEditorChangesNothing)
+{
+    grant({1, 2});
+    insert({1, u"a"_s});
+    m_browser->sort();
+    m_editorSaves = false;
+    EXPECT_FALSE(m_commands->add());
+    EXPECT_FALSE(m_commands->edit());
+    EXPECT_FALSE(m_commands->clone());
+    EXPECT_EQ(m_modes, QList<int>({0, 1, 2}));
+    EXPECT_EQ(column(u"select count(*) from p_prod"_s), QStringList({u"1"_s}));
+    EXPECT_TRUE(logEntries().isEmpty());
+}
+
+TEST_F(ProductCommandsTest, EditRereadsLocatesAndRefreshesTheTabOnce)
+{
+    insert({1, u"a"_s});
+    insert({2, u"b"_s});
+    m_browser->sort();
+    m_dataset->locateId(2);
+    int refreshes = 0;
+    bool suppressedDuringReread = false;
+    QObject::connect(m_dataset.get(), &tv::db::BrowseDataset::currentChanged, m_dataset.get(),
+                     [&] { suppressedDuringReread = suppressedDuringReread || m_commands->tabRefreshSuppressed(); });
+    m_commands->setTabRefresh([&] {
+        ++refreshes;
+        EXPECT_FALSE(m_commands->tabRefreshSuppressed());
+        EXPECT_EQ(m_dataset->asString(u"NAZWA"_s), u"edited"_s);
+    });
+    EXPECT_TRUE(m_commands->edit());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(suppressedDuringReread);
+    EXPECT_EQ(m_dataset->asInt(u"ID"_s), 2);
+    EXPECT_EQ(logEntries(), QStringList({u"2|Nowak Anna|Edycja produktu edited"_s}));
+}
+
+TEST_F(ProductCommandsTest, EditAndCloneOnAnEmptyListDoNothing)
+{
+    m_browser->sort();
+    EXPECT_FALSE(m_commands->edit());
+    EXPECT_FALSE(m_commands->clone());
+    EXPECT_TRUE(m_modes.isEmpty());
+}
+
+TEST_F(ProductCommandsTest, CloneCopiesTheObjectsUnderNewIds)
+{
+    insert({1, u"source"_s});
+    insert({2, u"other"_s});
+    for (int id : {11, 12})
+        m_db->exec(u"insert into p_objekt (id, id_p, nazwa, typ) values (%1, 1, 'obj %1', 3)"_s.arg(id));
+    m_db->exec(u"insert into p_objekt (id, id_p, nazwa) values (13, 2, 'foreign')"_s);
+    m_db->exec(u"set generator gen_p_objekt_id to 50"_s);
+    m_browser->sort();
+    ASSERT_TRUE(m_dataset->locateId(1));
+    EXPECT_TRUE(m_commands->clone());
+    EXPECT_EQ(m_modes, QList<int>({ProductCommands::Clone}));
+    EXPECT_EQ(column(u"select id || ':' || nazwa || ':' || typ from p_objekt where id_p = 101 order by id"_s),
+              QStringList({u"51:obj 11:3"_s, u"52:obj 12:3"_s}));
+    EXPECT_EQ(column(u"select count(*) from p_objekt where id_p = 1"_s), QStringList({u"2"_s}));
+    EXPECT_EQ(m_dataset->asInt(u"ID"_s), 101);
+    EXPECT_EQ(logEntries(), QStringList({u"2|Nowak Anna|Klonowanie produktu saved 101"_s}));
+}
+
+TEST_F(ProductCommandsTest, DeleteAsksAndLogsTheDeletedProductsName)
+{
+    insert({1, u"Alfa"_s});
+    insert({2, u"Beta"_s});
+    m_db->exec(u"insert into p_objekt (id, id_p, nazwa) values (5, 1, 'o')"_s);
+    m_browser->sort();
+    ASSERT_TRUE(m_dataset->locateId(1));
+    EXPECT_TRUE(m_commands->remove());
+    EXPECT_EQ(m_questions, QStringList({u"Usunąć rekord Alfa"_s}));
+    EXPECT_EQ(names(*m_dataset), QStringList({u"Beta"_s}));
+    EXPECT_EQ(m_dataset->asString(u"NAZWA"_s), u"Beta"_s);
+    EXPECT_EQ(column(u"select count(*) from p_objekt"_s), QStringList({u"0"_s}));
+    EXPECT_EQ(logEntries(), QStringList({u"2|Nowak Anna|Kasowanie produktu Alfa"_s}));
+}
+
+TEST_F(ProductCommandsTest, DeleteAnsweredNoKeepsTheProduct)
+{
+    insert({1, u"Alfa"_s});
+    m_browser->sort();
+    m_answer = false;
+    EXPECT_FALSE(m_commands->remove());
+    EXPECT_EQ(column(u"select nazwa from p_prod"_s), QStringList({u"Alfa"_s}));
+    EXPECT_TRUE(logEntries().isEmpty());
+}
+
+TEST_F(ProductCommandsTest, FailingProcedureThrowsAndLeavesTheListAsItWas)
+{
+    insert({1, u"Alfa"_s});
+    m_browser->sort();
+    m_db->exec(u"drop procedure kasuj_prod"_s);
+    EXPECT_THROW(m_commands->remove(), tv::db::FbError);
+    EXPECT_EQ(names(*m_dataset), QStringList({u"Alfa"_s}));
+    EXPECT_TRUE(logEntries().isEmpty());
+}

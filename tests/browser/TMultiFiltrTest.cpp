@@ -1,0 +1,103 @@
+#include "filter/TMultiFiltr.h"
+
+#include "look/WinColour.h"
+#include "look/XiButton.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using tv::look::XiButton;
+using tv::records::TMultiFiltr;
+
+namespace {
+QColor fieldColour(TMultiFiltr& box)
+{
+    return box.findChild<QLabel*>(u"Value"_s)->palette().color(QPalette::Window);
+}
+XiButton* part(TMultiFiltr& box, const QString& name)
+{
+    return box.findChild<XiButton*>(name);
+}
+} // namespace
+
+TEST(TMultiFiltr, StartsEmptyWithDesignedLayout)
+{
+    TMultiFiltr box;
+    box.resize(300, 40);
+    box.show();
+    EXPECT_EQ(box.height(), TMultiFiltr::kHeight);
+    EXPECT_FALSE(box.HasValue());
+    EXPECT_EQ(box.id(), 0);
+    EXPECT_EQ(box.FCaption(), u"....."_s);
+    EXPECT_EQ(box.FWidth(), 75);
+    EXPECT_EQ(part(box, u"B2"_s)->toolTip(), u"Usuń filtr"_s);
+    EXPECT_EQ(part(box, u"B1"_s)->focusPolicy(), Qt::NoFocus);
+    const QLabel* value = box.findChild<QLabel*>(u"Value"_s);
+    EXPECT_EQ(value->x(), 75 + 16);
+    EXPECT_EQ(value->geometry().right(), 300 - 2);
+    EXPECT_EQ(fieldColour(box), QColor(Qt::white));
+}
+
+TEST(TMultiFiltr, SetValueShowsPaleYellowAndUpperCasesPolishLetters)
+{
+    TMultiFiltr box;
+    box.SetValue(u"łożyska żółte"_s, 17);
+    EXPECT_TRUE(box.HasValue());
+    EXPECT_EQ(box.ValueText(), u"ŁOŻYSKA ŻÓŁTE"_s);
+    EXPECT_EQ(box.text(), u"łożyska żółte"_s);
+    EXPECT_EQ(box.id(), 17);
+    EXPECT_EQ(box.findChild<QLabel*>(u"Value"_s)->text(), u"łożyska żółte"_s);
+    EXPECT_EQ(fieldColour(box), tv::look::fromWinColour(11206655));
+    EXPECT_EQ(part(box, u"B2"_s)->colourSetName(), u"csNeoRose"_s);
+}
+
+TEST(TMultiFiltr, ClearButtonEmptiesAndRaisesItsEvent)
+{
+    TMultiFiltr box;
+    box.SetValue(u"abc"_s, 3);
+    QSignalSpy cleared(&box, &TMultiFiltr::OnB2Click);
+    QSignalSpy picked(&box, &TMultiFiltr::OnB1Click);
+    box.show();
+    QTest::mouseClick(part(box, u"B2"_s), Qt::LeftButton);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_FALSE(box.HasValue());
+    EXPECT_EQ(box.id(), 0);
+    EXPECT_EQ(fieldColour(box), QColor(Qt::white));
+    EXPECT_EQ(part(box, u"B2"_s)->colourSetName(), u"csNeoDesert"_s);
+    QTest::mouseClick(part(box, u"B1"_s), Qt::LeftButton);
+    EXPECT_EQ(picked.count(), 1);
+}
+
+TEST(TMultiFiltr, SetValueLockedModes)
+{
+    struct Case
+    {
+        int mode;
+        bool hasValue;
+        bool buttonsEnabled;
+    };
+    const Case cases[] = {{0, false, true}, {1, true, true}, {2, true, false}, {3, false, true}};
+    for (const Case& c : cases) {
+        TMultiFiltr box;
+        box.SetValueLocked(c.mode, u"G"_s, 0);
+        EXPECT_EQ(box.HasValue(), c.hasValue) << c.mode;
+        EXPECT_EQ(part(box, u"B1"_s)->isEnabled(), c.buttonsEnabled) << c.mode;
+        EXPECT_EQ(part(box, u"B2"_s)->isEnabled(), c.buttonsEnabled) << c.mode;
+    }
+}
+
+TEST(TMultiFiltr, LockedBoxCannotBeClearedByTheUser)
+{
+    TMultiFiltr box;
+    box.SetValueLocked(2, u"Dział A"_s, 0);
+    QSignalSpy cleared(&box, &TMultiFiltr::OnB2Click);
+    box.show();
+    QTest::mouseClick(part(box, u"B2"_s), Qt::LeftButton);
+    EXPECT_EQ(cleared.count(), 0);
+    EXPECT_EQ(box.ValueText(), u"DZIAŁ A"_s);
+}
