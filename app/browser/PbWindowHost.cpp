@@ -1,0 +1,43 @@
+#include "PbWindowHost.h"
+
+#include "T_pb.h"
+
+#include "data/RecordDescriptions.h"
+#include "data/TPDM.h"
+#include "recordform/TZR_FO.h"
+
+namespace tv::app {
+
+PbWindowHost::PbWindowHost(TVostekPlus& services, DataModule dataModule)
+    : m_services(services)
+    , m_dataModule(std::move(dataModule))
+{
+}
+
+PbWindowHost::~PbWindowHost() = default;
+
+void PbWindowHost::prepare(const users::TZR_Users& user)
+{
+    ensureWindow().prepare(user);
+}
+
+void PbWindowHost::exec()
+{
+    ensureWindow().exec();
+}
+
+T_pb& PbWindowHost::ensureWindow()
+{
+    if (!m_window) {
+        TPDM& pdm = m_dataModule();
+        m_window = std::make_unique<T_pb>(m_services, pdm.pFIBDatabase1, pdm.pFIBQueryP1);
+        m_window->setProductEditor([](db::BrowseDataset& dataset, int mode) {
+            records::TZR_FO& form = records::RecordForm();
+            RecordDescriptions::RE_Produkt(form);
+            return form.RecordEdit(dataset, mode);
+        });
+    }
+    return *m_window;
+}
+
+} // namespace tv::app
