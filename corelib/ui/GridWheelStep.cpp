@@ -6,9 +6,7 @@
 
 namespace tv::ui {
 
-GridWheelStep::GridWheelStep(QAbstractItemView* grid)
-    : QObject(grid)
-    , m_grid(grid)
+GridWheelStep::GridWheelStep(QAbstractItemView* grid) : QObject(grid), m_grid(grid)
 {
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid->viewport()->installEventFilter(this);

@@ -18,8 +18,7 @@ TZR_F_DataM*& current()
 }
 } // namespace
 
-TZR_F_DataM::TZR_F_DataM(QWidget* parent)
-    : QWidget(parent)
+TZR_F_DataM::TZR_F_DataM(QWidget* parent) : QWidget(parent)
 {
     initUiResources();
     setObjectName(u"ZR_F_DataM"_s);

@@ -11,9 +11,7 @@ using namespace Qt::StringLiterals;
 namespace tv::ui {
 
 TZR_Info_SLView::TZR_Info_SLView(QWidget* parent)
-    : QDialog(parent)
-    , m_memo(new QPlainTextEdit(this))
-    , m_ok(new look::XiButton(u"OK"_s, this))
+    : QDialog(parent), m_memo(new QPlainTextEdit(this)), m_ok(new look::XiButton(u"OK"_s, this))
 {
     setObjectName(u"ZR_Info_SLView"_s);
     m_memo->setObjectName(u"Memo1"_s);

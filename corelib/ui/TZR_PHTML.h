@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <cstdint>
 
@@ -14,7 +13,7 @@ class TZR_PHTML final
 {
 public:
     std::array<int, 2> Indents{200, 400};
-    std::uint32_t ColourText = 128;     // maroon
+    std::uint32_t ColourText = 128;      // maroon
     std::uint32_t ColourNumber = 0x8000; // green
 
     // An index outside Indents gives an empty text.

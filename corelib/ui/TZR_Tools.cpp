@@ -29,10 +29,9 @@ void TZR_Tools::StyleButtons(const QList<QToolButton*>& buttons, int layout) con
     const QString hot = css(0x0080FF);
     const QString hotTo = css(0x80FFFF);
     // Upper half the hot gradient, lower half its mirror.
-    const QString sheet =
-        u"QToolButton { border: 1px solid #000000; }"
-        "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 %1, stop:0.5 %2, stop:0.51 %1, stop:1 %2); }"_s.arg(hot, hotTo);
+    const QString sheet = u"QToolButton { border: 1px solid #000000; }"
+                          "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                          " stop:0 %1, stop:0.5 %2, stop:0.51 %1, stop:1 %2); }"_s.arg(hot, hotTo);
     for (QToolButton* button : buttons) {
         if (!button)
             continue;
@@ -49,8 +48,9 @@ void TZR_Tools::StylePageControl(QTabWidget* pages, int style) const
 {
     if (!pages)
         return;
-    QString sheet = u"QTabBar::tab { margin-left: 0px; margin-right: -3px; padding-left: 6px; padding-right: 6px; }"
-                    "QTabBar::tab:selected { margin-bottom: 0px; }"_s;
+    QString sheet =
+        u"QTabBar::tab { margin-left: 0px; margin-right: -3px; padding-left: 6px; padding-right: 6px; }"
+        "QTabBar::tab:selected { margin-bottom: 0px; }"_s;
     if ((style == 1 || style == 2) && TZR_F_DataM::instance()) {
         sheet += u"QTabBar::tab { border-image: url(%1) 3 3 3 3 stretch; }"
                  "QTabBar::tab:selected { border-image: url(%2) 3 3 3 3 stretch; }"_s.arg(
@@ -72,7 +72,8 @@ void TZR_Tools::SetupGrid(QTableView* grid, int style, bool highlight) const
     grid->verticalHeader()->setDefaultSectionSize(textHeight + 2 * s.dataRowSpacing);
     QHeaderView* titles = grid->horizontalHeader();
     titles->setFixedHeight(textHeight + 2 * s.headerRowSpacing + s.titleRowSpacing);
-    QString titleSheet = u"QHeaderView::section { padding-left: %1px; padding-right: %1px; }"_s.arg(s.titleMargin);
+    QString titleSheet =
+        u"QHeaderView::section { padding-left: %1px; padding-right: %1px; }"_s.arg(s.titleMargin);
     if (s.colourPlainTitles)
         titleSheet += u"QHeaderView::section { background-color: %1; }"_s.arg(css(0xCEE0DF));
     if (s.whiteFixedColour)

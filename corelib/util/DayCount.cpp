@@ -1,7 +1,6 @@
 #include "util/DayCount.h"
 
 #include <QTime>
-
 #include <cmath>
 
 namespace tv::util {

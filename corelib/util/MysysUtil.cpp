@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QThread>
-
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -115,23 +114,22 @@ QString MysysUtil::FormatMoment(int style, double moment)
 QString MysysUtil::MonthName(int month, const QString& unchanged)
 {
     static const std::array<QString, 12> names = {
-        u"Styczeń"_s, u"Luty"_s, u"Marzec"_s, u"Kwiecień"_s, u"Maj"_s, u"Czerwiec"_s,
-        u"Lipiec"_s, u"Sierpień"_s, u"Wrzesień"_s, u"Październik"_s, u"Listopad"_s, u"Grudzień"_s};
+        u"Styczeń"_s, u"Luty"_s,     u"Marzec"_s,   u"Kwiecień"_s,    u"Maj"_s,      u"Czerwiec"_s,
+        u"Lipiec"_s,  u"Sierpień"_s, u"Wrzesień"_s, u"Październik"_s, u"Listopad"_s, u"Grudzień"_s};
     return month >= 1 && month <= 12 ? names[month - 1] : unchanged;
 }
 
 QString MysysUtil::DayName(int day)
 {
-    static const std::array<QString, 7> names = {
-        u"Niedziela"_s, u"Poniedziałek"_s, u"Wtorek"_s, u"Środa"_s,
-        u"Czwartek"_s, u"Piątek"_s, u"Sobota"_s};
+    static const std::array<QString, 7> names = {u"Niedziela"_s, u"Poniedziałek"_s, u"Wtorek"_s, u"Środa"_s,
+                                                 u"Czwartek"_s,  u"Piątek"_s,       u"Sobota"_s};
     return day >= 1 && day <= 7 ? names[day - 1] : QString();
 }
 
 QString MysysUtil::DayShort(int day)
 {
-    static const std::array<QString, 7> names = {
-        u"Nd"_s, u"Pn"_s, u"Wt"_s, u"Śr"_s, u"Cz"_s, u"Pt"_s, u"So"_s};
+    static const std::array<QString, 7> names = {u"Nd"_s, u"Pn"_s, u"Wt"_s, u"Śr"_s,
+                                                 u"Cz"_s, u"Pt"_s, u"So"_s};
     return day >= 1 && day <= 7 ? names[day - 1] : QString();
 }
 

@@ -1,7 +1,6 @@
 #include "util/NumberFormat.h"
 
 #include <QList>
-
 #include <cmath>
 #include <cstdio>
 
@@ -65,7 +64,13 @@ void roundTo(Decimal& d, int decimals)
 
 struct Token
 {
-    enum Kind { Literal, IntDigit, Point, FracDigit };
+    enum Kind
+    {
+        Literal,
+        IntDigit,
+        Point,
+        FracDigit
+    };
     Kind kind = Literal;
     QString text;
 };
@@ -73,10 +78,10 @@ struct Token
 struct Pattern
 {
     QList<Token> tokens;
-    int intDigits = 0;     // placeholders before the point
-    int forcedInt = 0;     // of those, from the first '0' on
-    int maxDecimals = 0;   // placeholders after the point
-    int minDecimals = 0;   // up to the last '0' after the point
+    int intDigits = 0;   // placeholders before the point
+    int forcedInt = 0;   // of those, from the first '0' on
+    int maxDecimals = 0; // placeholders after the point
+    int minDecimals = 0; // up to the last '0' after the point
     bool thousands = false;
     bool hasDigits = false;
 };

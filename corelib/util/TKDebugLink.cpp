@@ -1,7 +1,6 @@
 #include "util/TKDebugLink.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -29,10 +28,7 @@ QString TKDebugLink::createError()
     return u"Error creating memory mapped file"_s;
 }
 
-TKDebugLink::TKDebugLink(const QString& name)
-    : m_name(name)
-{
-}
+TKDebugLink::TKDebugLink(const QString& name) : m_name(name) {}
 
 TKDebugLink::~TKDebugLink()
 {

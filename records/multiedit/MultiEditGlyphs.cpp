@@ -67,9 +67,8 @@ QPixmap MultiEditGlyphs::glyph(const QString& name)
 {
     using Painter = void (*)(QPainter&);
     static const std::pair<QString, Painter> painters[] = {
-        {u"MEBMP_STR"_s, drawText},       {u"MEBMP_DOWN"_s, drawDown},
-        {u"MEBMP_CALC"_s, drawCalc},      {u"MEBMP_BOOL"_s, drawBool},
-        {u"MEBMP_CALENDAR"_s, drawCalendar}, {u"MEBMP_CLOCK"_s, drawClock},
+        {u"MEBMP_STR"_s, drawText},  {u"MEBMP_DOWN"_s, drawDown},         {u"MEBMP_CALC"_s, drawCalc},
+        {u"MEBMP_BOOL"_s, drawBool}, {u"MEBMP_CALENDAR"_s, drawCalendar}, {u"MEBMP_CLOCK"_s, drawClock},
     };
     for (const auto& [glyphName, paint] : painters) {
         if (glyphName != name)

@@ -15,7 +15,12 @@ namespace tv::records {
 class MultiEditKeyFilter final
 {
 public:
-    enum Verdict { Pass, Drop, DropWithBeep };
+    enum Verdict
+    {
+        Pass,
+        Drop,
+        DropWithBeep
+    };
 
     static Verdict decide(TMultiEditTyp kind, char32_t code, const QString& currentText);
 

@@ -4,8 +4,7 @@
 
 namespace tv::records {
 
-MultiEditShape::MultiEditShape(QWidget* parent)
-    : QWidget(parent)
+MultiEditShape::MultiEditShape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -1,10 +1,9 @@
 #include "TMultiEdit.h"
 
+#include "MultiEditCalculators.h"
 #include "MultiEditGlyphs.h"
 #include "MultiEditKeyFilter.h"
-#include "MultiEditCalculators.h"
 #include "MultiEditShape.h"
-
 #include "look/PointerService.h"
 #include "look/WinColour.h"
 #include "look/XiButton.h"
@@ -61,12 +60,8 @@ QString withHotKey(const QString& entry, QString& used)
 } // namespace
 
 TMultiEdit::TMultiEdit(QWidget* parent)
-    : QFrame(parent)
-    , m_shape(new MultiEditShape(this))
-    , m_edit(new QLineEdit(this))
-    , m_button(new look::XiButton(QString(), this))
-    , m_MeOnTxt(u"Tak"_s)
-    , m_MeOffTxt(u"Nie"_s)
+    : QFrame(parent), m_shape(new MultiEditShape(this)), m_edit(new QLineEdit(this)),
+      m_button(new look::XiButton(QString(), this)), m_MeOnTxt(u"Tak"_s), m_MeOffTxt(u"Nie"_s)
 {
     setFrameShape(QFrame::NoFrame);
     m_shape->setObjectName(u"Shape"_s);
@@ -334,8 +329,8 @@ void TMultiEdit::editChanged(const QString& text)
 // range, so a record editor never saves a value other than the one shown.
 void TMultiEdit::checkRange(double number, bool valid)
 {
-    const bool outside = !valid || (m_MeMax != 0.0f && number > m_MeMax)
-                         || (m_MeMin != 0.0f && number < m_MeMin);
+    const bool outside =
+        !valid || (m_MeMax != 0.0f && number > m_MeMax) || (m_MeMin != 0.0f && number < m_MeMin);
     m_shape->setColour(outside ? RangeColour : QColor(Qt::black));
     m_rangeError = outside ? -1 : 0;
 }
@@ -366,7 +361,8 @@ void TMultiEdit::buttonClicked()
         break;
     }
     case meDateTime: {
-        const QDateTime start = m_vDateTime == 0.0 ? util::Clock::now() : util::DayCount::toDateTime(m_vDateTime);
+        const QDateTime start =
+            m_vDateTime == 0.0 ? util::Clock::now() : util::DayCount::toDateTime(m_vDateTime);
         const QDateTime picked = ui::VdxSet::getdt(u"Podaj datę"_s, DatePickerScheme, start);
         setVDateTime(util::DayCount::fromDateTime(picked));
         break;

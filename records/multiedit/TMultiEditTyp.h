@@ -4,7 +4,8 @@ namespace tv::records {
 
 // Kinds of the multi-kind input; the ordinals are stored in record
 // descriptions, so their order is fixed.
-enum TMultiEditTyp {
+enum TMultiEditTyp
+{
     meString = 0,
     meStringList = 1,
     meInteger = 2,

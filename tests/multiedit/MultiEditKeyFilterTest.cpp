@@ -1,7 +1,6 @@
 #include "multiedit/MultiEditKeyFilter.h"
 
 #include <QKeyEvent>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,7 @@
-#include "multiedit/MultiEditCalculators.h"
-#include "multiedit/TMultiEdit.h"
-
 #include "ModalDriver.h"
 #include "look/FakePointerService.h"
+#include "multiedit/MultiEditCalculators.h"
+#include "multiedit/TMultiEdit.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
 
@@ -14,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,14 +1,13 @@
-#include "ui/FakeDocumentOpener.h"
 #include "ui/MysysWindow.h"
-#include "ui/Tmysys.h"
 
 #include "look/FakePointerService.h"
+#include "ui/FakeDocumentOpener.h"
+#include "ui/Tmysys.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +27,8 @@ TEST(MysysWindow, PlaceAtCursorTable)
         {{1000, 700}, {800, 600}},
     };
     for (const auto& [cursor, corner] : cases)
-        EXPECT_EQ(MysysWindow::placeAtCursor(cursor, window, screen), corner) << cursor.x() << "," << cursor.y();
+        EXPECT_EQ(MysysWindow::placeAtCursor(cursor, window, screen), corner)
+            << cursor.x() << "," << cursor.y();
 }
 
 TEST(MysysWindow, PlaceAtCursorMovesTheWindow)

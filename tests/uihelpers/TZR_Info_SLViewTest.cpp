@@ -3,7 +3,6 @@
 #include "ModalDriver.h"
 
 #include <QPlainTextEdit>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
+#include "ui/TZR_Tools.h"
+
 #include "ui/GridStyle.h"
 #include "ui/TZR_F_DataM.h"
-#include "ui/TZR_Tools.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -10,9 +11,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QWheelEvent>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -56,7 +55,8 @@ TEST(TZR_Tools, PageControlUsesTabPicturesOnlyWhenTheFormExists)
         TZR_F_DataM form;
         EXPECT_EQ(TZR_F_DataM::instance(), &form);
         EXPECT_FALSE(form.isVisible());
-        for (const QPixmap* image : {&form.image_Tab1_1, &form.Image_tab1_2, &form.image_Tab2_1, &form.image_Tab2_2})
+        for (const QPixmap* image :
+             {&form.image_Tab1_1, &form.Image_tab1_2, &form.image_Tab2_1, &form.image_Tab2_2})
             EXPECT_FALSE(image->isNull());
 
         tools.StylePageControl(&pages, 1);

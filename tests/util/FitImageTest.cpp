@@ -22,11 +22,11 @@ struct Case
 TEST(FitImage, ShrinksToFitAndCentres)
 {
     const Case cases[] = {
-        {{40, 20}, {30, 40, 40, 20}},    // smaller: own size, centred
-        {{200, 100}, {0, 25, 100, 50}},  // too wide
-        {{100, 400}, {37, 0, 25, 100}},  // too high
-        {{300, 101}, {0, 33, 100, 33}},  // sizes cut to whole pixels
-        {{400, 800}, {25, 0, 50, 100}},  // too wide, then still too high
+        {{40, 20}, {30, 40, 40, 20}},   // smaller: own size, centred
+        {{200, 100}, {0, 25, 100, 50}}, // too wide
+        {{100, 400}, {37, 0, 25, 100}}, // too high
+        {{300, 101}, {0, 33, 100, 33}}, // sizes cut to whole pixels
+        {{400, 800}, {25, 0, 50, 100}}, // too wide, then still too high
     };
     for (const Case& c : cases) {
         QImage image = solid(100, 100, Qt::black);

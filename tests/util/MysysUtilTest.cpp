@@ -1,15 +1,14 @@
+#include "util/MysysUtil.h"
+
 #include "util/Clock.h"
 #include "util/DayCount.h"
-#include "util/MysysUtil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using tv::util::Clock;
@@ -30,16 +29,11 @@ protected:
 TEST(MysysUtilDuration, FormatDurationTable)
 {
     const std::pair<qint64, QString> cases[] = {
-        {-5, u"00:00:00"_s},
-        {0, u"00:00:00"_s},
-        {1, u"00:00:01"_s},
-        {59, u"00:00:59"_s},
-        {61, u"00:01:01"_s},
-        {3661, u"01:01:01"_s},
-        {86399, u"23:59:59"_s},
-        {86400, u"24:00:00"_s},
-        {86401, u"1D 00:00:01"_s},
-        {2 * 86400 + 3 * 3600 + 4 * 60 + 5, u"2D 03:04:05"_s},
+        {-5, u"00:00:00"_s},        {0, u"00:00:00"_s},
+        {1, u"00:00:01"_s},         {59, u"00:00:59"_s},
+        {61, u"00:01:01"_s},        {3661, u"01:01:01"_s},
+        {86399, u"23:59:59"_s},     {86400, u"24:00:00"_s},
+        {86401, u"1D 00:00:01"_s},  {2 * 86400 + 3 * 3600 + 4 * 60 + 5, u"2D 03:04:05"_s},
         {172800, u"2D 00:00:00"_s},
     };
     for (const auto& [seconds, text] : cases)
@@ -95,15 +89,17 @@ TEST_F(FixedClock, FutureMomentShowsZeroDuration)
 
 TEST(MysysUtilNames, MonthsAndDays)
 {
-    const char16_t* months[] = {u"Styczeń", u"Luty", u"Marzec", u"Kwiecień", u"Maj", u"Czerwiec",
-                                u"Lipiec", u"Sierpień", u"Wrzesień", u"Październik", u"Listopad", u"Grudzień"};
+    const char16_t* months[] = {u"Styczeń",  u"Luty",        u"Marzec",   u"Kwiecień",
+                                u"Maj",      u"Czerwiec",    u"Lipiec",   u"Sierpień",
+                                u"Wrzesień", u"Październik", u"Listopad", u"Grudzień"};
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(MysysUtil::MonthName(m), QString::fromUtf16(months[m - 1]));
     EXPECT_EQ(MysysUtil::MonthName(0, u"bez zmian"_s), u"bez zmian"_s);
     EXPECT_EQ(MysysUtil::MonthName(13, u"x"_s), u"x"_s);
 
     // 2024-03-03 is a Sunday: day 1.
-    const char16_t* names[] = {u"Niedziela", u"Poniedziałek", u"Wtorek", u"Środa", u"Czwartek", u"Piątek", u"Sobota"};
+    const char16_t* names[] = {u"Niedziela", u"Poniedziałek", u"Wtorek", u"Środa",
+                               u"Czwartek",  u"Piątek",       u"Sobota"};
     const char16_t* shorts[] = {u"Nd", u"Pn", u"Wt", u"Śr", u"Cz", u"Pt", u"So"};
     for (int d = 0; d < 7; ++d) {
         const int number = MysysUtil::DayNumber(QDate(2024, 3, 3).addDays(d));

@@ -1,7 +1,6 @@
 #include "util/Rounding.h"
 
 #include <gtest/gtest.h>
-
 #include <utility>
 
 using tv::util::roundHalfEven;
@@ -10,8 +9,8 @@ using tv::util::roundHalfEvenToInt;
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
     const std::pair<double, double> cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7, 7}, {0, 0}, {1e15 + 0.5, 1e15}};
+        {0.5, 0},    {1.5, 2},    {2.5, 2},      {3.5, 4}, {-0.5, 0}, {-1.5, -2},        {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7, 7},   {0, 0},    {1e15 + 0.5, 1e15}};
     for (const auto& [in, out] : cases)
         EXPECT_EQ(roundHalfEven(in), out) << in;
 }

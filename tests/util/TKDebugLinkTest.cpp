@@ -2,12 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +32,9 @@ qint64 outsideSize(const QString& name)
     const int fd = ::shm_open(shmPath(name).constData(), O_RDONLY, 0);
     if (fd < 0)
         return -1;
-    struct stat st {};
+    struct stat st
+    {
+    };
     const int rc = ::fstat(fd, &st);
     ::close(fd);
     return rc == 0 ? st.st_size : -1;
