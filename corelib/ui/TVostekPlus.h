@@ -14,6 +14,10 @@
 #include <array>
 #include <cstdint>
 
+namespace tv::records {
+class TZR_FO;
+}
+
 namespace tv {
 
 // One value an editor hook hands back to the record editor.
@@ -44,6 +48,10 @@ public:
     ui::TZR_PHTML Html;
     log::TZR_Log Log{Config};
     util::TKDebugLink DebugLink;
+
+    // The record description lives with the record editor (a layer above);
+    // records::RecordForm() creates it and sets this on first use.
+    records::TZR_FO* RecordForm = nullptr;
 
     // Values of the record editor.
     std::int32_t LastId = 0;

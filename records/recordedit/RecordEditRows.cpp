@@ -1,14 +1,12 @@
 #include "RecordEditRows.h"
 
-#include "recordform/CommaText.h"
-#include "recordform/RecordDictionaryHook.h"
-#include "recordform/TZR_FO.h"
-
-#include "multiedit/TMultiEdit.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
 #include "look/WinColour.h"
+#include "multiedit/TMultiEdit.h"
+#include "recordform/CommaText.h"
+#include "recordform/RecordDictionaryHook.h"
+#include "recordform/TZR_FO.h"
 #include "ui/TVostekPlus.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
@@ -56,8 +54,7 @@ double columnDays(const db::BrowseDataset& dataset, const QString& column)
 } // namespace
 
 RecordEditRows::RecordEditRows(TZR_FO& description, QWidget* panel)
-    : QObject(panel)
-    , m_description(description)
+    : QObject(panel), m_description(description)
 {
     m_outsideIndex.fill(-1);
     for (int i = 1; i <= Count; ++i)
@@ -114,8 +111,8 @@ void RecordEditRows::configure(int number, bool adding)
     in->setMeMax(float(f.MaxValue));
     if (!f.Hint.isEmpty())
         in->setToolTip(f.Hint);
-    if ((f.kind() == meString && f.Dictionary != 0 && f.DictionaryById) || f.kind() == meBool || f.RefIdField
-        || f.UserField)
+    if ((f.kind() == meString && f.Dictionary != 0 && f.DictionaryById) || f.kind() == meBool ||
+        f.RefIdField || f.UserField)
         in->setROnly(true);
 
     if (adding) {
@@ -237,8 +234,9 @@ void RecordEditRows::SetField(int number, const db::BrowseDataset& dataset)
         break;
     }
     if (f.kind() == meStringList && f.ListByIndex && m_outsideIndex.at(slot) >= 0) {
-        connect(in, &TMultiEdit::OnChangeV, this, [this, slot] { m_outsideIndex.at(slot) = -1; },
-                Qt::SingleShotConnection);
+        connect(
+            in, &TMultiEdit::OnChangeV, this, [this, slot] { m_outsideIndex.at(slot) = -1; },
+            Qt::SingleShotConnection);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "recordform/RecordInput.h"
 
 #include <QObject>
-
 #include <array>
 
 class QFrame;

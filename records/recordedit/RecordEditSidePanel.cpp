@@ -33,8 +33,7 @@ QWidget* page(QWidget* bar, QWidget* body)
 
 } // namespace
 
-RecordEditSidePanel::RecordEditSidePanel(QWidget* parent)
-    : QTabWidget(parent)
+RecordEditSidePanel::RecordEditSidePanel(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(u"PageControl1"_s);
     addTab(scratchPage(), u"Edytor / podgląd schowka"_s);

@@ -34,13 +34,13 @@ public:
     // The address box takes the toolbar's width less the indicator and a margin.
     void fitAddressBox();
 
-    void pasteClipboard();  // "schowek"
-    void go();              // "GO"
+    void pasteClipboard(); // "schowek"
+    void go();             // "GO"
     void back();
     void forward();
 
 Q_SIGNALS:
-    void hideRequested();   // "Ukryj" on either page
+    void hideRequested(); // "Ukryj" on either page
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -3,16 +3,14 @@
 #include "PictureComboDelegate.h"
 #include "RecordEditRows.h"
 #include "RecordEditSidePanel.h"
-
-#include "multiedit/TMultiEdit.h"
-#include "recordform/RecordChecks.h"
-#include "recordform/TZR_FO.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
 #include "look/Fonts.h"
 #include "look/PointerService.h"
 #include "look/XiButton.h"
+#include "multiedit/TMultiEdit.h"
+#include "recordform/RecordChecks.h"
+#include "recordform/TZR_FO.h"
 #include "ui/TVostekPlus.h"
 #include "ui/TZR_Info_SLView.h"
 #include "ui/VdxSet.h"
@@ -64,11 +62,7 @@ QVariant memoValue(const db::BrowseDataset& dataset, const QString& column)
 
 TZR_FO_RecordEdit1::TZR_FO_RecordEdit1(TZR_FO& description, db::BrowseDataset& dataset, db::FbQuery& query,
                                        int mode, QWidget* parent)
-    : QDialog(parent)
-    , m_description(description)
-    , m_dataset(dataset)
-    , m_saver(query)
-    , m_mode(mode)
+    : QDialog(parent), m_description(description), m_dataset(dataset), m_saver(query), m_mode(mode)
 {
     FormCreate();
 }
@@ -254,7 +248,8 @@ int TZR_FO_RecordEdit1::buildPictureLists()
 {
     const std::array<bool, 2> used{m_description.Combo1Used, m_description.Combo2Used};
     const std::array<QString, 2> captions{m_description.Combo1Caption, m_description.Combo2Caption};
-    const std::array<const TZR_FO::ImageList*, 2> lists{m_description.Combo1Images, m_description.Combo2Images};
+    const std::array<const TZR_FO::ImageList*, 2> lists{m_description.Combo1Images,
+                                                        m_description.Combo2Images};
     int bandHeight = 0;
     for (int i = 0; i < 2; ++i) {
         QComboBox* combo = m_combos.at(i);
@@ -370,8 +365,8 @@ void TZR_FO_RecordEdit1::FormActivate()
 {
     const TMultiEdit* first = input(1);
     const QRect frame = frameGeometry();
-    look::PointerService::instance().warp(
-        QPoint(frame.left() + first->x() + first->width() + 10, frame.top() + HeaderHeight + first->y() + 10));
+    look::PointerService::instance().warp(QPoint(frame.left() + first->x() + first->width() + 10,
+                                                 frame.top() + HeaderHeight + first->y() + 10));
     ui::VdxSet::vsCentreOnForm(this);
 }
 
@@ -395,8 +390,9 @@ void TZR_FO_RecordEdit1::XiButton1Click()
 
     TVostekPlus& services = VostekPlus();
     const RecordSaver::Outcome saved =
-        m_mode == TZR_FO::ModeEdit ? m_saver.update(m_description, in, m_dataset.value(m_dataset.recNo(), 0).toInt())
-                                   : m_saver.insert(m_description, in, services.ParentId);
+        m_mode == TZR_FO::ModeEdit
+            ? m_saver.update(m_description, in, m_dataset.value(m_dataset.recNo(), 0).toInt())
+            : m_saver.insert(m_description, in, services.ParentId);
     if (!saved.saved) {
         ui::VdxSet::Dok1(RecordSaver::message(saved), false, MessageScheme);
         return;

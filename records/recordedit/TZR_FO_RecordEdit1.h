@@ -3,7 +3,6 @@
 #include "recordform/RecordSaver.h"
 
 #include <QDialog>
-
 #include <array>
 
 class QComboBox;

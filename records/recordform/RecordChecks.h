@@ -13,7 +13,12 @@ struct RecordInput;
 class RecordChecks final
 {
 public:
-    enum class Result { Ok, Missing, OutOfRange };
+    enum class Result
+    {
+        Ok,
+        Missing,
+        OutOfRange
+    };
 
     struct Outcome
     {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <array>
 
 namespace tv::records {
@@ -10,7 +9,7 @@ namespace tv::records {
 // What one row of the editor holds when OK is pressed.
 struct RecordFieldInput
 {
-    QString text;         // the shown text (text and list kinds)
+    QString text; // the shown text (text and list kinds)
     qint32 intValue = 0;
     float floatValue = 0.0f;
     bool boolValue = false;

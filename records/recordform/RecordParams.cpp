@@ -2,7 +2,6 @@
 
 #include "RecordInput.h"
 #include "TZR_FODescription.h"
-
 #include "util/DayCount.h"
 
 namespace tv::records {
@@ -67,7 +66,8 @@ RecordParams::Values common(const TZR_FODescription& d, const RecordInput& input
 
 } // namespace
 
-RecordParams::Values RecordParams::forInsert(const TZR_FODescription& d, const RecordInput& input, int parentId)
+RecordParams::Values RecordParams::forInsert(const TZR_FODescription& d, const RecordInput& input,
+                                             int parentId)
 {
     Values values = common(d, input);
     if (d.ExtraColumnUsed)

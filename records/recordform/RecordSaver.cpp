@@ -3,7 +3,6 @@
 #include "RecordParams.h"
 #include "RecordStatements.h"
 #include "TZR_FODescription.h"
-
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -24,10 +23,7 @@ void bindValues(db::FbQuery& query, const RecordParams::Values& values)
 
 } // namespace
 
-RecordSaver::RecordSaver(db::FbQuery& query)
-    : m_query(query)
-{
-}
+RecordSaver::RecordSaver(db::FbQuery& query) : m_query(query) {}
 
 RecordSaver::Outcome RecordSaver::insert(const TZR_FODescription& d, const RecordInput& input, int parentId)
 {
@@ -79,7 +75,8 @@ RecordSaver::Outcome RecordSaver::runUpdate(const TZR_FODescription& d, const Re
     const QString sql = RecordStatements::join(RecordStatements::updateLines(d));
     m_query.runFresh(sql, [&](db::FbQuery& q) { bindValues(q, RecordParams::forUpdate(d, input, id)); });
     if (m_query.rowsAffected() == 0)
-        return {false, id, u"Rekord o identyfikatorze "_s + QString::number(id) + u" nie istnieje już w bazie danych."_s,
+        return {false, id,
+                u"Rekord o identyfikatorze "_s + QString::number(id) + u" nie istnieje już w bazie danych."_s,
                 false};
     return {true, id, {}, false};
 }
@@ -87,9 +84,10 @@ RecordSaver::Outcome RecordSaver::runUpdate(const TZR_FODescription& d, const Re
 QString RecordSaver::message(const Outcome& outcome)
 {
     if (outcome.connectionLost)
-        return u"Utracono połączenie z bazą danych. Rekord nie został zapisany; wpisane dane pozostają w oknie, "
-               u"naciśnij OK, aby zapisać je ponownie.\n\n"_s
-               + outcome.error;
+        return u"Utracono połączenie z bazą danych. Rekord nie został zapisany; wpisane dane pozostają w "
+               u"oknie, "
+               u"naciśnij OK, aby zapisać je ponownie.\n\n"_s +
+               outcome.error;
     return u"Baza danych nie przyjęła zapisu rekordu:\n\n"_s + outcome.error;
 }
 
@@ -102,7 +100,8 @@ void RecordSaver::restoreConnection()
 
 bool RecordSaver::rowExists(const QString& table, int id)
 {
-    m_query.beginFresh(u"select count(*) from "_s + sql::SqlIdentifier::require(table) + u" where id = :id"_s);
+    m_query.beginFresh(u"select count(*) from "_s + sql::SqlIdentifier::require(table) +
+                       u" where id = :id"_s);
     m_query.param(u"id"_s).setInt(id);
     m_query.exec();
     const bool exists = !m_query.eof() && m_query.field(0).toInt() > 0;
@@ -115,8 +114,8 @@ int RecordSaver::ownNewId(const QString& table)
 {
     // Only this transaction's rows carry its number as their record version.
     db::FbQuery own(m_query.connection(), m_query.transaction());
-    own.setSql(u"select max(id) from "_s + sql::SqlIdentifier::require(table)
-               + u" where rdb$record_version = current_transaction"_s);
+    own.setSql(u"select max(id) from "_s + sql::SqlIdentifier::require(table) +
+               u" where rdb$record_version = current_transaction"_s);
     own.exec();
     return own.eof() ? 0 : own.field(0).toInt();
 }

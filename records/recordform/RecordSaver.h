@@ -25,8 +25,8 @@ public:
     struct Outcome
     {
         bool saved = false;
-        int id = 0;          // the saved record's id
-        QString error;       // the database's message when not saved
+        int id = 0;    // the saved record's id
+        QString error; // the database's message when not saved
         bool connectionLost = false;
     };
 

@@ -1,7 +1,6 @@
 #include "RecordStatements.h"
 
 #include "TZR_FODescription.h"
-
 #include "db/FbError.h"
 #include "sql/SqlIdentifier.h"
 
@@ -79,8 +78,8 @@ QStringList RecordStatements::updateLines(const TZR_FODescription& d)
         if (f.RefIdField) {
             set += u", "_s + name(f.RefIdColumn) + u" = :"_s + f.RefIdColumn;
         } else if (f.UserField) {
-            set += u", "_s + name(f.Column) + u" = :"_s + f.Column + u", "_s + name(f.UserIdColumn) + u" = :"_s
-                   + f.UserIdColumn;
+            set += u", "_s + name(f.Column) + u" = :"_s + f.Column + u", "_s + name(f.UserIdColumn) +
+                   u" = :"_s + f.UserIdColumn;
         } else {
             set += u", "_s + name(f.Column) + u" = :"_s + f.Column;
         }

@@ -1,9 +1,8 @@
 #include "TZR_FO.h"
 
-#include "recordedit/TZR_FO_RecordEdit1.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
+#include "recordedit/TZR_FO_RecordEdit1.h"
 #include "ui/TVostekPlus.h"
 #include "ui/Tmysys.h"
 #include "ui/VdxSet.h"
@@ -53,7 +52,11 @@ bool TZR_FO::RecordDelete(db::BrowseDataset& dataset, const QString& captionColu
 
 TZR_FO& RecordForm()
 {
-    static TZR_FO description;
+    static TZR_FO& description = []() -> TZR_FO& {
+        static TZR_FO one;
+        VostekPlus().RecordForm = &one;
+        return one;
+    }();
     return description;
 }
 

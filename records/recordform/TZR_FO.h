@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
-
 #include <functional>
 
 namespace tv::db {
@@ -26,7 +25,12 @@ class TZR_FO final : public TZR_FODescription
 
 public:
     using ImageList = QList<QPixmap>;
-    enum Mode { ModeAdd = 0, ModeEdit = 1, ModeClone = 2 };
+    enum Mode
+    {
+        ModeAdd = 0,
+        ModeEdit = 1,
+        ModeClone = 2
+    };
 
     TZR_FO() = default;
 

@@ -3,7 +3,6 @@
 #include "TZR_FOField.h"
 
 #include <QString>
-
 #include <array>
 
 namespace tv::records {

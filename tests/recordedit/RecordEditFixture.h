@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainSchemaDb.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -71,13 +70,14 @@ protected:
     {
         db::FbTransaction transaction(m_db->connection());
         db::FbQuery query(m_db->connection(), transaction);
-        query.runFresh(QStringLiteral("insert into p_prod (id, nazwa, archiwum, sym1) values (:id, :n, :a, :s)"),
-                       [&](db::FbQuery& q) {
-                           q.param(QStringLiteral("id")).setInt(id);
-                           q.param(QStringLiteral("n")).setString(name);
-                           q.param(QStringLiteral("a")).setInt(archive);
-                           q.param(QStringLiteral("s")).setString(QStringLiteral("S") + QString::number(id));
-                       });
+        query.runFresh(
+            QStringLiteral("insert into p_prod (id, nazwa, archiwum, sym1) values (:id, :n, :a, :s)"),
+            [&](db::FbQuery& q) {
+                q.param(QStringLiteral("id")).setInt(id);
+                q.param(QStringLiteral("n")).setString(name);
+                q.param(QStringLiteral("a")).setInt(archive);
+                q.param(QStringLiteral("s")).setString(QStringLiteral("S") + QString::number(id));
+            });
     }
 
     std::unique_ptr<db::FbTransaction> m_transaction;

@@ -1,6 +1,5 @@
 #include "ModalDriver.h"
 #include "PrivateFbServer.h"
-
 #include "data/RecordDescriptions.h"
 #include "db/BrowseDataset.h"
 #include "db/FbConnection.h"
@@ -12,10 +11,8 @@
 #include "schema/SchemaInstaller.h"
 #include "ui/TVostekPlus.h"
 
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
-
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +48,8 @@ protected:
         ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
         m_name = m_server->databaseName(u"tvk5.fdb"_s);
         try {
-            tv::schema::SchemaInstaller::createDatabase(tv::schema::DatabaseKind::Main, m_name, m_server->user(),
-                                                        m_server->password());
+            tv::schema::SchemaInstaller::createDatabase(tv::schema::DatabaseKind::Main, m_name,
+                                                        m_server->user(), m_server->password());
             m_connection.attach(m_name, m_server->user(), m_server->password());
         } catch (const tv::db::FbError& e) {
             FAIL() << e.message().toStdString();

@@ -1,17 +1,15 @@
-#include "RecordEditFixture.h"
-
 #include "ModalDriver.h"
+#include "RecordEditFixture.h"
 #include "data/RecordDescriptions.h"
 #include "look/FakePointerService.h"
 #include "multiedit/TMultiEdit.h"
 #include "recordedit/TZR_FO_RecordEdit1.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using tv::app::RecordDescriptions;
@@ -235,7 +233,8 @@ TEST_F(RecordEditor, CloneSavesTheShownValuesAsANewRecord)
     // LastId is the new row's own id, not the highest id of the table.
     const int id = tv::VostekPlus().LastId;
     EXPECT_EQ(id, scalar(u"select id from p_prod where id <> 3"_s).toInt());
-    EXPECT_EQ(scalar(u"select count(*) from p_prod where nazwa = 'Uchwyt' and archiwum = 1 and sym1 = 'S3'"_s).toInt(),
+    EXPECT_EQ(scalar(u"select count(*) from p_prod where nazwa = 'Uchwyt' and archiwum = 1 and sym1 = 'S3'"_s)
+                  .toInt(),
               2);
 }
 
@@ -367,7 +366,8 @@ TEST_F(RecordEditor, DeleteAsksAndRemovesTheCurrentRow)
     EXPECT_FALSE(fo.RecordDelete(products, u"nazwa"_s, u"p_prod"_s));
     EXPECT_EQ(count(u"p_prod"_s), 2);
     driver.expect(u"Ttaknie1"_s, [](ModalWindow& w) {
-        EXPECT_TRUE(w.text(u"Label1"_s).contains(u"Usunąć rekord Drugi"_s)) << w.text(u"Label1"_s).toStdString();
+        EXPECT_TRUE(w.text(u"Label1"_s).contains(u"Usunąć rekord Drugi"_s))
+            << w.text(u"Label1"_s).toStdString();
         w.click(u"XiButton1"_s);
     });
     EXPECT_TRUE(fo.RecordDelete(products, u"nazwa"_s, u"p_prod"_s));

@@ -1,8 +1,8 @@
-#include "RecordEditFixture.h"
+#include "recordform/RecordSaver.h"
 
+#include "RecordEditFixture.h"
 #include "data/RecordDescriptions.h"
 #include "recordform/RecordInput.h"
-#include "recordform/RecordSaver.h"
 
 #include <gtest/gtest.h>
 

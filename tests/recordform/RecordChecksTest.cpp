@@ -1,4 +1,5 @@
 #include "recordform/RecordChecks.h"
+
 #include "recordform/RecordInput.h"
 #include "recordform/TZR_FO.h"
 
@@ -15,7 +16,7 @@ namespace {
 // Field 1 text, 2 integer, 3 float, 4 date, 5 date-time, 6 list, 7 yes/no; all required.
 void describe(TZR_FO& fo)
 {
-    const QStringList kinds{u"meString"_s, u"meInteger"_s, u"meFloat"_s, u"meDate"_s,
+    const QStringList kinds{u"meString"_s,   u"meInteger"_s,    u"meFloat"_s, u"meDate"_s,
                             u"meDateTime"_s, u"meStringList"_s, u"meBool"_s};
     for (int i = 1; i <= kinds.size(); ++i) {
         fo.field(i).Column = u"c"_s + QString::number(i);
@@ -87,7 +88,8 @@ TEST(RecordChecks, RequiredCheckComesBeforeTheRangeCheck)
     const auto second = RecordChecks::check(fo, in);
     EXPECT_EQ(second.result, Result::OutOfRange);
     EXPECT_TRUE(second.missing.isEmpty());
-    EXPECT_EQ(RecordChecks::message(second.result), u"Oznaczone pola numeryczne mają nieprawidłową wartość!  "_s);
+    EXPECT_EQ(RecordChecks::message(second.result),
+              u"Oznaczone pola numeryczne mają nieprawidłową wartość!  "_s);
 }
 
 TEST(RecordChecks, RangeErrorOfAnyShownFieldBlocks)

@@ -1,4 +1,5 @@
 #include "data/RecordDescriptions.h"
+
 #include "recordform/TZR_FO.h"
 
 #include <gtest/gtest.h>

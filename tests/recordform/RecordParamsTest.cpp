@@ -1,11 +1,11 @@
-#include "recordform/RecordInput.h"
 #include "recordform/RecordParams.h"
+
+#include "recordform/RecordInput.h"
 #include "recordform/TZR_FO.h"
 #include "util/DayCount.h"
 
-#include <gtest/gtest.h>
-
 #include <QHash>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using tv::records::RecordInput;

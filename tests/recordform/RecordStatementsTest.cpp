@@ -1,6 +1,7 @@
+#include "recordform/RecordStatements.h"
+
 #include "data/RecordDescriptions.h"
 #include "db/FbError.h"
-#include "recordform/RecordStatements.h"
 #include "recordform/TZR_FO.h"
 
 #include <gtest/gtest.h>
@@ -26,22 +27,25 @@ TEST(RecordStatements, CommentUpdateLeavesTheExtraColumnOut)
 {
     TZR_FO fo;
     RecordDescriptions::RE_Comment(fo);
-    EXPECT_EQ(RecordStatements::updateLines(fo),
-              (QStringList{u"update P_COMMENT set nazwa = :nazwa, komentarz= :komentarz"_s, u"WHERE id = :id"_s}));
+    EXPECT_EQ(
+        RecordStatements::updateLines(fo),
+        (QStringList{u"update P_COMMENT set nazwa = :nazwa, komentarz= :komentarz"_s, u"WHERE id = :id"_s}));
 }
 
 TEST(RecordStatements, ProductStatementsListTheTenColumns)
 {
     TZR_FO fo;
     RecordDescriptions::RE_Produkt(fo);
-    EXPECT_EQ(RecordStatements::insertLines(fo),
-              (QStringList{u"insert into p_prod ( Nazwa, opis, archiwum, grupa1, grupa2, dzial, sym1, sym2, bkod1, "
-                           u"bkod2  )"_s,
-                           u"VALUES ( :Nazwa, :opis, :archiwum, :grupa1, :grupa2, :dzial, :sym1, :sym2, :bkod1, "
-                           u":bkod2  )"_s}));
-    EXPECT_EQ(RecordStatements::updateLines(fo).at(0),
-              u"update p_prod set Nazwa = :Nazwa, opis = :opis, archiwum = :archiwum, grupa1 = :grupa1, "
-              u"grupa2 = :grupa2, dzial = :dzial, sym1 = :sym1, sym2 = :sym2, bkod1 = :bkod1, bkod2 = :bkod2"_s);
+    EXPECT_EQ(
+        RecordStatements::insertLines(fo),
+        (QStringList{u"insert into p_prod ( Nazwa, opis, archiwum, grupa1, grupa2, dzial, sym1, sym2, bkod1, "
+                     u"bkod2  )"_s,
+                     u"VALUES ( :Nazwa, :opis, :archiwum, :grupa1, :grupa2, :dzial, :sym1, :sym2, :bkod1, "
+                     u":bkod2  )"_s}));
+    EXPECT_EQ(
+        RecordStatements::updateLines(fo).at(0),
+        u"update p_prod set Nazwa = :Nazwa, opis = :opis, archiwum = :archiwum, grupa1 = :grupa1, "
+        u"grupa2 = :grupa2, dzial = :dzial, sym1 = :sym1, sym2 = :sym2, bkod1 = :bkod1, bkod2 = :bkod2"_s);
 }
 
 TEST(RecordStatements, ReferenceUserPictureListsAndTails)
@@ -68,13 +72,15 @@ TEST(RecordStatements, ReferenceUserPictureListsAndTails)
     fo.InsertValuesTail = u", current_timestamp"_s;
 
     EXPECT_EQ(RecordStatements::insertLines(fo),
-              (QStringList{u"insert into P_LINKI ( nazwa, typ_id, kto,kto_id, uwagi, id_p, ikona, ikona2 , czas )"_s,
-                           u"VALUES ( :nazwa, :typ_id, :kto, :kto_id, :uwagi, :id_p, :ikona, :ikona2 , "
-                           u"current_timestamp )"_s}));
-    EXPECT_EQ(RecordStatements::updateLines(fo),
-              (QStringList{u"update P_LINKI set nazwa = :nazwa, typ_id = :typ_id, kto = :kto, kto_id = :kto_id, "
-                           u"uwagi= :uwagi, ikona= :ikona, ikona2= :ikona2"_s,
-                           u"WHERE id = :id"_s}));
+              (QStringList{
+                  u"insert into P_LINKI ( nazwa, typ_id, kto,kto_id, uwagi, id_p, ikona, ikona2 , czas )"_s,
+                  u"VALUES ( :nazwa, :typ_id, :kto, :kto_id, :uwagi, :id_p, :ikona, :ikona2 , "
+                  u"current_timestamp )"_s}));
+    EXPECT_EQ(
+        RecordStatements::updateLines(fo),
+        (QStringList{u"update P_LINKI set nazwa = :nazwa, typ_id = :typ_id, kto = :kto, kto_id = :kto_id, "
+                     u"uwagi= :uwagi, ikona= :ikona, ikona2= :ikona2"_s,
+                     u"WHERE id = :id"_s}));
 }
 
 struct BadName

@@ -1,5 +1,7 @@
-#include "recordform/CommaText.h"
 #include "recordform/TZR_FO.h"
+
+#include "recordform/CommaText.h"
+#include "ui/TVostekPlus.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,17 @@ TEST(CommaText, SplitsOnCommasWithQuotedItemsHoldingCommas)
     EXPECT_EQ(CommaText::split(u"\"say \"\"hi\"\"\",x"_s), (QStringList{u"say \"hi\""_s, u"x"_s}));
     EXPECT_EQ(CommaText::split(u"a,,b"_s), (QStringList{u"a"_s, QString(), u"b"_s}));
     EXPECT_TRUE(CommaText::split(QString()).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TZR_FO, TheProgramsOneDescriptionIsTheServicesObjectsRecordForm)
+{
+    TZR_FO& first = tv::records::RecordForm();
+    EXPECT_EQ(&first, &tv::records::RecordForm());
+    EXPECT_EQ(tv::VostekPlus().RecordForm, &first);
 }
 
 } // namespace
