@@ -6,6 +6,7 @@
 #include "db/DatasetModel.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
+#include "ModalDriver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -281,4 +282,22 @@ TEST_F(MainWindowTest, AddButtonNeedsBothPermissions)
     grant({1, 2});
     control<QPushButton>(u"XiButtonAdd"_s)->click();
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MainWindowTest, DeleteButtonAsksThroughTheQuestionDialog)
+{
+    T_pb& w = open({1, 2});
+    ASSERT_TRUE(w.products().locateId(2));
+    tv::test::ModalDriver driver;
+    driver.expect(u"Ttaknie1"_s, [](tv::test::ModalWindow& dialog) {
+        EXPECT_EQ(dialog.text(u"Label1"_s), u"Usunąć rekord Śruba"_s);
+        dialog.click(u"XiButton2"_s);
+    });
+    control<QPushButton>(u"XiButtonDelete"_s)->click();
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    driver.expect(u"Ttaknie1"_s, [](tv::test::ModalWindow& dialog) { dialog.click(u"XiButton1"_s); });
+    control<QPushButton>(u"XiButtonDelete"_s)->click();
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
+    EXPECT_EQ(column(u"select ev from log1"_s), QStringList({u"Kasowanie produktu Śruba"_s}));
+    EXPECT_EQ(driver.forcedCloses(), 0);
 }
