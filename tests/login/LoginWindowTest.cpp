@@ -10,6 +10,7 @@
 #include "users/PermissionString.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -143,6 +144,30 @@ TEST_F(LoginWindow, PreparedUserCarriesOnlyItsOwnPermissions)
     QTest::keyClicks(field(), u"ewa"_s);
     QTest::keyClick(field(), Qt::Key_Return);
     EXPECT_EQ(seen, (std::array<bool, 9>{false, false, false, true, false, false, false, false, false}));
+}
+
+TEST_F(LoginWindow, DatabaseFailureAtLoginIsShownAndTheRetryWorks)
+{
+    // The attachment goes away and the file cannot be reached for a while.
+    const QString main = localFolder() + u"tvk5.fdb"_s;
+    m_program->PDM().pFIBDatabase1.markLost();
+    ASSERT_TRUE(QFile::rename(main, main + u".away"_s));
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [](ModalWindow& w) {
+        EXPECT_FALSE(w.text(u"Label1"_s).isEmpty());
+        w.click(u"XiButton1"_s);
+    });
+    QTest::keyClicks(field(), m_adminPassword);
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_TRUE(driver.done()) << "the failure must be shown";
+    EXPECT_EQ(m_mainWindow.shown, 0);
+    EXPECT_FALSE(m_services.Users.LoggedIn);
+
+    ASSERT_TRUE(QFile::rename(main + u".away"_s, main));
+    QTest::keyClicks(field(), m_adminPassword);
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(m_mainWindow.shown, 1);
+    EXPECT_EQ(logRows(1), QStringList{adminName() + u"|Logowanie"_s});
 }
 
 TEST_F(LoginWindow, CloseAsksAndClosesOnYes)
