@@ -8,8 +8,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    tv::app::TervanaProgram program(tv::VostekPlus());
-    tv::app::PbWindowHost mainWindow(tv::VostekPlus(), [&program]() -> tv::app::TPDM& { return program.PDM(); });
+    tv::TVostekPlus& services = tv::VostekPlus();
+    tv::app::TervanaProgram program(services);
+    tv::app::PbWindowHost mainWindow(services, [&program]() -> tv::app::TPDM& { return program.PDM(); });
     program.setMainWindow(&mainWindow);
     return program.run();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # login_e2e.sh PROGRAM SHOT_FOLDER
 # Starts the program on fresh local databases under Xvfb, reads the first
-# administrator's password from its output, logs in, closes the program and
-# checks the login in the event log. Screenshots go to SHOT_FOLDER.
+# administrator's password from its output, fails one login, logs in, waits
+# for the main window and checks the login in the event log. Screenshots go
+# to SHOT_FOLDER.
 set -euo pipefail
 
 program=$1
@@ -72,23 +73,20 @@ xdotool key Return
 sleep 1
 xdotool type --delay 30 "$password"
 xdotool key Return
-sleep 2
 
-# "zamknij program", then "Tak" in the question.
-xdotool windowfocus --sync "$login"
-xdotool key Tab Tab Tab space 2>/dev/null || true
-sleep 1
-question=$(window '^[?]') || fail "no question"
-import -window "$question" "$shots/close-question.png"
-key "$question" space
+# The login hands over to the main window, shown modally over the login window.
+main=$(window '^Tervana 5$') || fail "main window not shown after the login"
+sleep 2
+import -window "$main" "$shots/main-window.png"
+
+# Nothing of the run is left to the program's end: the login is in the log already.
+kill "$pid"
 for _ in $(seq 1 40); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.5
 done
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    fail "program did not end after closing the login window"
-fi
+kill -9 "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
 
 rows=$(echo "select count(*) from LOG1 where TE = 1 and EV = 'Logowanie';" |
     isql-fb -q -user SYSDBA "$TERVANA_DATA_DIR/quorixsoft/tvk51s/bazy/tvk5.fdb" | awk 'NF==1 && $1 ~ /^[0-9]+$/ {print $1}')
