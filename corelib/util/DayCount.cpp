@@ -35,7 +35,9 @@ QDate DayCount::toDate(double days)
 
 double DayCount::fromDateTime(const QDateTime& moment)
 {
-    if (!moment.isValid())
+    // Day counts are wall-clock values: a local time that a clock change skips
+    // is still a moment the user typed, so only its parts must be valid.
+    if (!moment.date().isValid() || !moment.time().isValid())
         return 0.0;
     const auto whole = static_cast<double>(epoch().daysTo(moment.date()));
     const double fraction = moment.time().msecsSinceStartOfDay() / static_cast<double>(MsPerDay);

@@ -45,6 +45,20 @@ TEST(DayCount, FractionJustBelowMidnightRollsToTheNextDay)
     EXPECT_EQ(DayCount::toDateTime(1.9999999999), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
 }
 
+TEST(DayCount, LocalTimeSkippedByAClockChangeKeepsItsParts)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Warsaw");
+    // 02:30 on the spring-forward night does not exist in Warsaw.
+    const QDateTime skipped(QDate(2006, 3, 26), QTime(2, 30));
+    const double days = DayCount::fromDateTime(skipped);
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    EXPECT_NEAR(days, DayCount::fromDate(QDate(2006, 3, 26)) + 2.5 / 24.0, 1e-9);
+}
+
 TEST(DayCount, DatesAndInvalidValues)
 {
     EXPECT_EQ(DayCount::fromDate(QDate(2024, 1, 1)), 45292.0);
