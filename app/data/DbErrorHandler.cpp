@@ -10,10 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
-DbErrorHandler::DbErrorHandler(config::TZRConfig& config)
-    : m_config(config)
-{
-}
+DbErrorHandler::DbErrorHandler(config::TZRConfig& config) : m_config(config) {}
 
 const QString& DbErrorHandler::restoredNote()
 {

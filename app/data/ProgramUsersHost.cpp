@@ -41,8 +41,6 @@ users::UserPick ProgramUsersHost::pickUser(const QString&)
     return {};
 }
 
-void ProgramUsersHost::autoLoginSettings(bool)
-{
-}
+void ProgramUsersHost::autoLoginSettings(bool) {}
 
 } // namespace tv::app

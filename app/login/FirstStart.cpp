@@ -9,21 +9,21 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
-FirstStart::Outcome FirstStart::prepareLocal(const QString& folder, const QString& user, const QString& password)
+FirstStart::Outcome FirstStart::prepareLocal(const QString& folder, const QString& user,
+                                             const QString& password)
 {
     Outcome outcome;
     const QString mainName = schema::databaseName(folder, u"tvk5.fdb"_s);
     if (QFileInfo::exists(mainName))
         return outcome;
-    const schema::InstallationReport report =
-        schema::InstallationCreator(folder, user, password).create(schema::InstallationCreator::Existing::Keep);
+    const schema::InstallationReport report = schema::InstallationCreator(folder, user, password)
+                                                  .create(schema::InstallationCreator::Existing::Keep);
     outcome.lines = report.lines;
     outcome.ok = report.ok;
     outcome.created = QFileInfo::exists(mainName);
@@ -47,7 +47,8 @@ void FirstStart::prepareEmbeddedEngine()
     if (!runtime.isEmpty())
         folder = config::AppFolders::withSlash(runtime) + u"tervana-fblock/"_s;
     else
-        folder = config::AppFolders::systemTemp() + u"tervana-fblock-"_s + QString::number(::geteuid()) + u'/';
+        folder =
+            config::AppFolders::systemTemp() + u"tervana-fblock-"_s + QString::number(::geteuid()) + u'/';
     QString why;
     if (!config::AppFolders::ensurePrivateFolder(folder, &why)) {
         qWarning().noquote() << u"Lock folder not usable:"_s << folder << why;
@@ -58,8 +59,8 @@ void FirstStart::prepareEmbeddedEngine()
 
 QString FirstStart::passwordNotice(const QString& adminPassword)
 {
-    return u"Utworzono bazy danych i użytkownika Administrator ze wszystkimi uprawnieniami.\nHasło: "_s
-           + adminPassword + u"\nZapisz je teraz: nie zostanie pokazane ponownie ani nigdzie zapisane."_s;
+    return u"Utworzono bazy danych i użytkownika Administrator ze wszystkimi uprawnieniami.\nHasło: "_s +
+           adminPassword + u"\nZapisz je teraz: nie zostanie pokazane ponownie ani nigdzie zapisane."_s;
 }
 
 } // namespace tv::app

@@ -2,7 +2,6 @@
 
 #include "MainWindowHost.h"
 #include "data/TPDM.h"
-
 #include "db/FbError.h"
 #include "ui/TVostekPlus.h"
 
@@ -12,11 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
-LoginController::LoginController(TVostekPlus& services, TPDM& pdm)
-    : m_services(services)
-    , m_pdm(pdm)
-{
-}
+LoginController::LoginController(TVostekPlus& services, TPDM& pdm) : m_services(services), m_pdm(pdm) {}
 
 bool LoginController::firstActivation()
 {

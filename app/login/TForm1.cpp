@@ -1,7 +1,6 @@
 #include "TForm1.h"
 
 #include "LoginController.h"
-
 #include "look/TxiEdit.h"
 #include "look/XiButton.h"
 #include "ui/VdxSet.h"
@@ -19,13 +18,12 @@ using namespace Qt::StringLiterals;
 namespace tv::app {
 
 TForm1::TForm1(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
-    , m_prompt(new QLabel(u"Wpisz hasło i nacisnij przycisk Zaloguj lub Enter"_s, this))
-    , m_password(new look::TxiEdit(this))
-    , m_login(new look::XiButton(u"Zaloguj"_s, this))
-    , m_minimise(new look::XiButton(u"minimalizuj"_s, this))
-    , m_close(new look::XiButton(u"zamknij program"_s, this))
-    , m_version(new QLabel(u"wersja 5.06"_s, this))
+    : QDialog(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      m_prompt(new QLabel(u"Wpisz hasło i nacisnij przycisk Zaloguj lub Enter"_s, this)),
+      m_password(new look::TxiEdit(this)), m_login(new look::XiButton(u"Zaloguj"_s, this)),
+      m_minimise(new look::XiButton(u"minimalizuj"_s, this)),
+      m_close(new look::XiButton(u"zamknij program"_s, this)), m_version(new QLabel(u"wersja 5.06"_s, this))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tervana"_s);

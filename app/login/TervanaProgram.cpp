@@ -4,26 +4,21 @@
 #include "LoginController.h"
 #include "TForm1.h"
 #include "data/TPDM.h"
-#include "update/TZR_DBTools_Updater.h"
-
 #include "schema/DatabasePaths.h"
 #include "ui/TVostekPlus.h"
 #include "ui/VdxSet.h"
+#include "update/TZR_DBTools_Updater.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QTextStream>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
-TervanaProgram::TervanaProgram(TVostekPlus& services)
-    : m_services(services)
-{
-}
+TervanaProgram::TervanaProgram(TVostekPlus& services) : m_services(services) {}
 
 TervanaProgram::~TervanaProgram() = default;
 
@@ -87,7 +82,9 @@ void TervanaProgram::wireDialogs()
 {
     sql::DbToolsDialogs dialogs;
     dialogs.centreOnScreen = [] { ui::VdxSet::vsCentreOnScreen(); };
-    dialogs.databaseError = [this](const sql::DbErrorDialogArgs& args) { m_configHost.showDatabaseError(args); };
+    dialogs.databaseError = [this](const sql::DbErrorDialogArgs& args) {
+        m_configHost.showDatabaseError(args);
+    };
     dialogs.okMessage = [](const QString& text, int scheme) { ui::VdxSet::Dok1(text, false, scheme); };
     dialogs.terminate = [] { QCoreApplication::quit(); };
     dialogs.updateWindow = [this](db::FbQuery& query, const QStringList& script, const QString& title) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "config/InstallSettings.h"
 #include "data/ProgramConfigHost.h"
 #include "data/ProgramUsersHost.h"
-
-#include "config/InstallSettings.h"
 
 #include <memory>
 

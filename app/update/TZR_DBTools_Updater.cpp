@@ -46,21 +46,17 @@ QPlainTextEdit* memo(const QString& name, QWidget* parent)
 const QString& TZR_DBTools_Updater::noticeHtml()
 {
     static const QString html =
-        u"Skrypt wykona aktualizację bazy danych SQL.Zaleca się wykonanie kopii bazy danych przed aktualizacją."
+        u"Skrypt wykona aktualizację bazy danych SQL.Zaleca się wykonanie kopii bazy danych przed "
+        u"aktualizacją."
         u"<br><b><FONT color=\"#FF0000\">Po wykonaniu aktualizacji program zostanie zamkniety.</FONT></b>"_s;
     return html;
 }
 
 TZR_DBTools_Updater::TZR_DBTools_Updater(db::FbQuery& query, const QStringList& script, const QString& title,
                                          QWidget* parent)
-    : QDialog(parent)
-    , m_query(query)
-    , m_title(new QLabel(title, this))
-    , m_notice(new ui::HtmlLabel(this))
-    , m_script(memo(u"Memo1"_s, this))
-    , m_log(memo(u"Memo2"_s, this))
-    , m_run(new look::XiButton(u"Wykonaj"_s, this))
-    , m_close(new look::XiButton(u"Anuluj / Zamknij"_s, this))
+    : QDialog(parent), m_query(query), m_title(new QLabel(title, this)), m_notice(new ui::HtmlLabel(this)),
+      m_script(memo(u"Memo1"_s, this)), m_log(memo(u"Memo2"_s, this)),
+      m_run(new look::XiButton(u"Wykonaj"_s, this)), m_close(new look::XiButton(u"Anuluj / Zamknij"_s, this))
 {
     setObjectName(u"TZR_DBTools_Updater"_s);
     setWindowTitle(u"Aktualizator bazy danych SQL"_s);

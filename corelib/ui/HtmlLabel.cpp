@@ -34,11 +34,7 @@ QStringList splitWords(const QString& text)
 class LineLayout
 {
 public:
-    LineLayout(int width, int lineHeight)
-        : m_width(width)
-        , m_lineHeight(lineHeight)
-    {
-    }
+    LineLayout(int width, int lineHeight) : m_width(width), m_lineHeight(lineHeight) {}
 
     void newLine()
     {
@@ -61,8 +57,8 @@ public:
                 return;
         }
         HtmlLabel::Run* last = m_runs.isEmpty() ? nullptr : &m_runs.last();
-        if (last && last->image < 0 && last->bold == style.bold && last->colour == style.colour
-            && last->rect.top() == m_y && last->rect.right() + 1 == m_x) {
+        if (last && last->image < 0 && last->bold == style.bold && last->colour == style.colour &&
+            last->rect.top() == m_y && last->rect.right() + 1 == m_x) {
             last->text += text;
             last->rect.setWidth(last->rect.width() + advance);
         } else {
@@ -91,8 +87,7 @@ private:
 
 } // namespace
 
-HtmlLabel::HtmlLabel(QWidget* parent)
-    : QWidget(parent)
+HtmlLabel::HtmlLabel(QWidget* parent) : QWidget(parent)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -130,9 +125,15 @@ QList<HtmlLabel::Run> HtmlLabel::layoutRuns(int width) const
     LineLayout layout(width, qMax(normal.height(), bold.height()));
     for (const HtmlToken& token : m_tokens) {
         switch (token.kind) {
-        case HtmlToken::Kind::Break: layout.newLine(); break;
-        case HtmlToken::Kind::Indent: layout.indent(token.value); break;
-        case HtmlToken::Kind::Image: layout.addImage(token.value, imageSize(token.value)); break;
+        case HtmlToken::Kind::Break:
+            layout.newLine();
+            break;
+        case HtmlToken::Kind::Indent:
+            layout.indent(token.value);
+            break;
+        case HtmlToken::Kind::Image:
+            layout.addImage(token.value, imageSize(token.value));
+            break;
         case HtmlToken::Kind::Text:
             for (const QString& word : splitWords(token.text))
                 layout.addWord(word, token, token.bold ? bold : normal);

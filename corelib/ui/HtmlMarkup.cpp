@@ -3,7 +3,6 @@
 #include "look/WinColour.h"
 
 #include <QRegularExpression>
-
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -24,8 +23,7 @@ QString decodeEntities(QString text)
 
 QString attribute(const QString& tagBody, const QString& name)
 {
-    static const QRegularExpression re(
-        u"([A-Za-z]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"_s);
+    static const QRegularExpression re(u"([A-Za-z]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"_s);
     for (auto it = re.globalMatch(tagBody); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(1).compare(name, Qt::CaseInsensitive) == 0) {

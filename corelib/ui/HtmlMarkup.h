@@ -11,12 +11,18 @@ namespace tv::ui {
 // dropped, their text kept.
 struct HtmlToken
 {
-    enum class Kind { Text, Break, Indent, Image };
+    enum class Kind
+    {
+        Text,
+        Break,
+        Indent,
+        Image
+    };
     Kind kind = Kind::Text;
-    QString text;    // Text
+    QString text; // Text
     bool bold = false;
-    QColor colour;   // invalid: the label's own text colour
-    int value = 0;   // Indent: x in pixels; Image: index into the image list
+    QColor colour; // invalid: the label's own text colour
+    int value = 0; // Indent: x in pixels; Image: index into the image list
 };
 
 // Reads the markup into tokens; entities &amp; &lt; &gt; &quot; &nbsp; become characters.

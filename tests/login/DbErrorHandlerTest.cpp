@@ -1,13 +1,11 @@
 #include "data/DbErrorHandler.h"
 
 #include "EmbeddedDb.h"
-
 #include "config/TZRConfig.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +26,10 @@ protected:
         m_handler.setSink([this](const QString& text) { m_shown.append(text); });
     }
 
-    tv::db::FbError lost() const { return tv::db::FbError(u"Error writing data to the connection."_s, -902, {kNetworkError}); }
+    tv::db::FbError lost() const
+    {
+        return tv::db::FbError(u"Error writing data to the connection."_s, -902, {kNetworkError});
+    }
 
     tv::test::EmbeddedDb m_db;
     std::unique_ptr<tv::db::FbConnection> m_connection;
@@ -69,7 +70,8 @@ TEST_F(ErrorHandler, SingleStationAndOtherErrorsAreShownAsTheyAre)
     m_handler.report(lost()); // Connected is off: single station
     m_config.Connected = true;
     m_handler.report(tv::db::FbError(u"violation of PRIMARY or UNIQUE KEY"_s, -803, {335544665}));
-    EXPECT_EQ(m_shown, (QStringList{u"Error writing data to the connection."_s, u"violation of PRIMARY or UNIQUE KEY"_s}));
+    EXPECT_EQ(m_shown, (QStringList{u"Error writing data to the connection."_s,
+                                    u"violation of PRIMARY or UNIQUE KEY"_s}));
     EXPECT_FALSE(m_connection->isConnected()) << "no reconnection outside server mode";
 }
 

@@ -1,11 +1,10 @@
 #include "LoginFixture.h"
 
-#include "login/LoginController.h"
-#include "login/TForm1.h"
-
 #include "db/FbConnection.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
+#include "login/LoginController.h"
+#include "login/TForm1.h"
 #include "schema/DatabasePaths.h"
 #include "users/PasswordHasher.h"
 

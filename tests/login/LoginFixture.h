@@ -1,20 +1,15 @@
 #pragma once
 
-#include "StartFolders.h"
-
-#include "login/MainWindowHost.h"
-#include "login/TervanaProgram.h"
-
 #include "EmbeddedDb.h"
 #include "ModalDriver.h"
-
+#include "StartFolders.h"
+#include "login/MainWindowHost.h"
+#include "login/TervanaProgram.h"
 #include "ui/TVostekPlus.h"
 
 #include <QStringList>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace tv::test {
@@ -54,7 +49,8 @@ protected:
 
     QString localFolder() const;
     // Adds a user with this password and permission string; returns its id.
-    int addUser(const QString& surname, const QString& firstName, const QString& password, const QString& dkey);
+    int addUser(const QString& surname, const QString& firstName, const QString& password,
+                const QString& dkey);
     // USR and EV of the log's rows of this kind, oldest first.
     QStringList logRows(int kind);
 

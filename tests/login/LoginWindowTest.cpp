@@ -1,10 +1,8 @@
 #include "LoginFixture.h"
-
 #include "data/TPDM.h"
+#include "db/FbConnection.h"
 #include "login/LoginController.h"
 #include "login/TForm1.h"
-
-#include "db/FbConnection.h"
 #include "look/TxiEdit.h"
 #include "look/XiButton.h"
 #include "users/PermissionString.h"

@@ -1,12 +1,10 @@
 #include "LoginFixture.h"
-
 #include "data/TPDM.h"
-#include "login/LoginController.h"
-#include "login/TForm1.h"
-
 #include "db/FbConnection.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
+#include "login/LoginController.h"
+#include "login/TForm1.h"
 #include "schema/InstallationCreator.h"
 #include "users/FirstAdministrator.h"
 
@@ -33,20 +31,23 @@ protected:
         m_password = qEnvironmentVariable("TERVANA_FB_PASSWORD");
         QString dir = qEnvironmentVariable("TERVANA_FB_DIR");
         if (m_server.isEmpty() || m_user.isEmpty() || dir.isEmpty())
-            GTEST_SKIP() << "no database server configured (TERVANA_FB_SERVER, TERVANA_FB_USER, TERVANA_FB_DIR)";
+            GTEST_SKIP()
+                << "no database server configured (TERVANA_FB_SERVER, TERVANA_FB_USER, TERVANA_FB_DIR)";
         LoginFixture::SetUp();
         if (!dir.endsWith(u'/'))
             dir += u'/';
         m_folder = dir + u"login-"_s + QUuid::createUuid().toString(QUuid::Id128) + u'/';
         ASSERT_TRUE(QDir().mkpath(m_folder)) << m_folder.toStdString();
         // The server runs as its own user and creates the files.
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                            | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(m_folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
         const QString prefix = m_server + u':' + m_folder;
         const auto report = tv::schema::InstallationCreator(prefix, m_user, m_password).create();
         ASSERT_TRUE(report.ok) << report.lines.join(u'\n').toStdString();
-        m_adminPassword = tv::users::FirstAdministrator::createIfNone(prefix + u"tvk5.fdb"_s, m_user, m_password);
+        m_adminPassword =
+            tv::users::FirstAdministrator::createIfNone(prefix + u"tvk5.fdb"_s, m_user, m_password);
         ASSERT_FALSE(m_adminPassword.isEmpty());
 
         auto& install = m_program->installSettings();

@@ -1,11 +1,9 @@
 #include "LoginFixture.h"
-
-#include "login/LoginController.h"
-#include "login/TForm1.h"
-
 #include "db/FbConnection.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
+#include "login/LoginController.h"
+#include "login/TForm1.h"
 #include "update/TFUpdateScript.h"
 
 #include <QPlainTextEdit>
@@ -30,11 +28,13 @@ protected:
     // A database of an older version: the product table without the metric.
     void makeOld()
     {
-        m_main.attach(localFolder() + u"tvk5.fdb"_s, tv::test::EmbeddedDb::user(), tv::test::EmbeddedDb::password());
+        m_main.attach(localFolder() + u"tvk5.fdb"_s, tv::test::EmbeddedDb::user(),
+                      tv::test::EmbeddedDb::password());
         tv::db::FbTransaction transaction(m_main);
         tv::db::FbQuery query(m_main, transaction);
-        query.runFresh(u"alter table P_PROD drop G_ZOPIS, drop G_TOOL, drop G_OPIS, drop G_OCC, drop G_OWYD, "
-                       "drop G_G, drop G_PAKIET, drop G_GRAM, drop G_ZAM, drop G_OG, drop G_CP, drop G_CU, drop G_X"_s);
+        query.runFresh(
+            u"alter table P_PROD drop G_ZOPIS, drop G_TOOL, drop G_OPIS, drop G_OCC, drop G_OWYD, "
+            "drop G_G, drop G_PAKIET, drop G_GRAM, drop G_ZAM, drop G_OG, drop G_CP, drop G_CU, drop G_X"_s);
     }
 
     bool hasMetric() { return TFUpdateScript::FieldExists(m_main, u"P_PROD"_s, u"G_ZOPIS"_s); }

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPixmap>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -88,14 +87,14 @@ TEST_P(HtmlLabelColour, FontColourIsRead)
     EXPECT_FALSE(runs[1].colour.isValid()) << "colour must end with </font>";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, HtmlLabelColour,
-    ::testing::Values(ColourCase{"hex", u"<FONT color=\"#FF0000\">a </FONT>b"_s, QColor(255, 0, 0)},
-                      ColourCase{"lookName", u"<font color=\"clMaroon\">a </font>b"_s,
-                                 *tv::look::colourFromName(u"clMaroon")},
-                      ColourCase{"unquoted", u"<font color=clBlue>a </font>b"_s,
-                                 *tv::look::colourFromName(u"clBlue")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colours, HtmlLabelColour,
+                         ::testing::Values(ColourCase{"hex", u"<FONT color=\"#FF0000\">a </FONT>b"_s,
+                                                      QColor(255, 0, 0)},
+                                           ColourCase{"lookName", u"<font color=\"clMaroon\">a </font>b"_s,
+                                                      *tv::look::colourFromName(u"clMaroon")},
+                                           ColourCase{"unquoted", u"<font color=clBlue>a </font>b"_s,
+                                                      *tv::look::colourFromName(u"clBlue")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HtmlLabelLayout, ImageTakesItsSizeAndTextFollowsIt)
 {

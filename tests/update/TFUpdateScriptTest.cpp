@@ -1,7 +1,6 @@
 #include "update/TFUpdateScript.h"
 
 #include "EmbeddedDb.h"
-
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
@@ -36,11 +35,11 @@ TEST_P(ParseTest, FillsExactlyTheExpectedSlots)
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ParseTest,
-    ::testing::Values(ParseCase{"beforeFirstMarker", {u"select 1 from rdb$database"_s, u"##"_s, u"a"_s}, {0, 1}},
-                      ParseCase{"twoMarkersInARow", {u"##"_s, u"##"_s, u"b"_s}, {2}},
-                      ParseCase{"commentsAndBlanksOnly", {u"##"_s, u"// x"_s, u""_s}, {}},
-                      ParseCase{"markerLineRestIgnored", {u"## create table x (a int)"_s}, {}},
-                      ParseCase{"empty", {}, {}}),
+    ::testing::Values(
+        ParseCase{"beforeFirstMarker", {u"select 1 from rdb$database"_s, u"##"_s, u"a"_s}, {0, 1}},
+        ParseCase{"twoMarkersInARow", {u"##"_s, u"##"_s, u"b"_s}, {2}},
+        ParseCase{"commentsAndBlanksOnly", {u"##"_s, u"// x"_s, u""_s}, {}},
+        ParseCase{"markerLineRestIgnored", {u"## create table x (a int)"_s}, {}}, ParseCase{"empty", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdateScriptParse, CommentLinesInsideAStatementAreLeftOut)
@@ -97,10 +96,11 @@ protected:
 
 TEST_F(UpdateScriptRun, FailingStatementIsLoggedAndTheNextStillRuns)
 {
-    const QStringList log = run({u"// two statements"_s, u"##"_s, u"insert into NO_SUCH_TABLE values (1)"_s, u"##"_s,
-                                 u"create table T2 (A integer,"_s, u"B integer)"_s});
-    EXPECT_EQ(log, (QStringList{u"-------------"_s, u"insert into NO_SUCH_TABLE values (1)"_s, u">Nie wykonano"_s,
-                                u"-------------"_s, u"create table T2 (A integer,"_s, u"B integer)"_s, u">Ok"_s}));
+    const QStringList log = run({u"// two statements"_s, u"##"_s, u"insert into NO_SUCH_TABLE values (1)"_s,
+                                 u"##"_s, u"create table T2 (A integer,"_s, u"B integer)"_s});
+    EXPECT_EQ(log,
+              (QStringList{u"-------------"_s, u"insert into NO_SUCH_TABLE values (1)"_s, u">Nie wykonano"_s,
+                           u"-------------"_s, u"create table T2 (A integer,"_s, u"B integer)"_s, u">Ok"_s}));
     EXPECT_TRUE(m_script.slot(1).failed);
     EXPECT_FALSE(m_script.slot(2).failed);
     EXPECT_TRUE(tableExists(u"T2"_s));
@@ -108,7 +108,8 @@ TEST_F(UpdateScriptRun, FailingStatementIsLoggedAndTheNextStillRuns)
 
 TEST_F(UpdateScriptRun, LinesBeforeTheFirstMarkerAreNeverExecuted)
 {
-    const QStringList log = run({u"create table T0 (A integer)"_s, u"##"_s, u"##"_s, u"create table T1 (A integer)"_s});
+    const QStringList log =
+        run({u"create table T0 (A integer)"_s, u"##"_s, u"##"_s, u"create table T1 (A integer)"_s});
     EXPECT_EQ(log, (QStringList{u"-------------"_s, u"create table T1 (A integer)"_s, u">Ok"_s}));
     EXPECT_FALSE(tableExists(u"T0"_s));
     EXPECT_TRUE(tableExists(u"T1"_s));

@@ -1,18 +1,15 @@
-#include "data/TPDM.h"
-#include "update/TZR_DBTools_Updater.h"
-
 #include "EmbeddedDb.h"
 #include "ModalDriver.h"
-
+#include "data/TPDM.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 #include "look/XiButton.h"
 #include "ui/HtmlLabel.h"
 #include "update/TFUpdateScript.h"
+#include "update/TZR_DBTools_Updater.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
