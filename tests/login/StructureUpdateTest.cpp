@@ -5,6 +5,8 @@
 #include "login/LoginController.h"
 #include "login/TForm1.h"
 #include "update/TFUpdateScript.h"
+#include "users/RememberedPassword.h"
+#include "users/SecretBox.h"
 
 #include <QPlainTextEdit>
 
@@ -88,6 +90,7 @@ TEST_F(StructureUpdateAtStart, CurrentDatabaseShowsNothing)
 
 TEST_F(StructureUpdateAtStart, AutomaticLoginWithoutAStoredPasswordStaysAtTheLoginWindow)
 {
+    m_services.Users.setSecretKeyFile(m_world.dir.filePath(u"keys/secret.key"_s));
     m_services.Config.StationIni.writeBool(u"set"_s, u"als"_s, true);
     ModalDriver driver;
     activate();
@@ -95,6 +98,24 @@ TEST_F(StructureUpdateAtStart, AutomaticLoginWithoutAStoredPasswordStaysAtTheLog
     EXPECT_EQ(m_mainWindow.shown, 0);
     EXPECT_TRUE(logRows(1).isEmpty());
     EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST_F(StructureUpdateAtStart, AutomaticLoginWithTheRememberedPasswordOpensTheMainWindowOnce)
+{
+    const QString keyFile = m_world.dir.filePath(u"keys/secret.key"_s);
+    m_services.Users.setSecretKeyFile(keyFile);
+    QString why;
+    ASSERT_TRUE(tv::users::RememberedPassword::write(m_services.Users.RememberedPasswordFile(),
+                                                     m_adminPassword, tv::users::SecretBox(keyFile), &why))
+        << why.toStdString();
+    m_services.Config.StationIni.writeBool(u"set"_s, u"als"_s, true);
+    ModalDriver driver;
+    activate();
+    activate(); // a later activation repeats nothing
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(m_mainWindow.shown, 1);
+    EXPECT_EQ(m_mainWindow.preparedFor, QStringList{u"Administrator "_s});
+    EXPECT_EQ(logRows(1), QStringList{u"Administrator |Logowanie"_s});
 }
 
 } // namespace
