@@ -132,6 +132,58 @@ VDX_API void ddberror(const char* title, const char* subtitle, const char* iniPa
 VDX_API void dinieditor(const char* caption, const char* iniPath, int32_t reserved1,
                         int32_t reserved2, uint8_t scheme);
 
+/* ---- Calculators and number keypad ---------------------------------------- */
+
+/* Calculator at the mouse pointer: the result when confirmed with "OK", the
+ * value otherwise (0 after a failure). Reserved arguments are ignored. */
+VDX_API float MiniCalc(const char* caption, int32_t reserved1, int32_t reserved2, float value,
+                       uint8_t scheme, int32_t reserved3);
+/* The same for whole numbers; the result rounded, halves to the even neighbour. */
+VDX_API int32_t MiniCalcInt(const char* caption, int32_t reserved1, int32_t reserved2,
+                            int32_t value, uint8_t scheme, int32_t reserved3);
+/* Number keypad: the entry on "OK", the value on "Anuluj", 0 when closed by the
+ * close box; the value after a failure. */
+VDX_API float Dcalcgetnum(const char* caption, int32_t reserved1, int32_t reserved2, float value,
+                          uint8_t scheme, int32_t reserved3);
+VDX_API int32_t Dcalcgetint(const char* caption, int32_t reserved1, int32_t reserved2,
+                            int32_t value, uint8_t scheme, int32_t reserved3);
+
+/* ---- Link and folder pickers, viewers, wait window, about box ------------- */
+
+/* Address of an open browser tab or a Favorites shortcut; empty after "Anuluj". */
+VDX_API const char* Dgetielink(const char* caption, uint8_t scheme);
+/* The chosen folder below rootFolder ("/" between names, every occurrence of
+ * rootLabel removed, case ignored); empty for the root or no choice. */
+VDX_API const char* Dngetdir(const char* caption, const char* rootFolder, const char* rootLabel,
+                             uint8_t scheme);
+/* Edits a text file; it is written (created when missing) when the window closes. */
+VDX_API void Dlistedit(const char* path, const char* caption, int32_t width, int32_t height,
+                       uint8_t scheme);
+/* The last line of the file clicked; empty when none. */
+VDX_API const char* Dlistget(const char* path, const char* caption, int32_t width, int32_t height,
+                             uint8_t scheme);
+/* Tip of the day; the answer carries no information. */
+VDX_API uint8_t Dxtips(const char* tipsPath, const char* caption, uint8_t atStart, uint8_t scheme);
+/* Rich-text (RTF) or plain text file viewer, modal. */
+VDX_API void dvrft(const char* caption, const char* path, int32_t width, int32_t height,
+                   uint8_t scheme);
+/* The same viewer without waiting: a positive reference, or -1 when one is
+ * already open (it comes to the front instead). */
+VDX_API int32_t showdvrft(const char* caption, const char* path, int32_t width, int32_t height,
+                          uint8_t scheme);
+/* Closes the viewer of showdvrft, if any. */
+VDX_API void Closewdvrft(int32_t reserved);
+/* Wait window with an animation (0 copying a file, 1 several files, 2 deleting,
+ * 3 emptying the recycle bin, 4 moving to the recycle bin); a positive reference. */
+VDX_API int32_t showwait(const char* text, uint8_t animation, uint8_t scheme);
+/* Closes the wait window of a reference from showwait; other values do nothing. */
+VDX_API void Closewait(int32_t reference);
+/* Picture viewer (BMP, PNG, JPEG, icons), maximised; a click closes it. */
+VDX_API void Dbmpview(const char* path, int32_t reserved1, int32_t reserved2);
+/* About box; "plik, wersja" shows the program file's path, size, time and version. */
+VDX_API void Daboutp(const char* programName, const char* version, int32_t reserved,
+                     uint8_t scheme);
+
 #ifdef __cplusplus
 }
 #endif
