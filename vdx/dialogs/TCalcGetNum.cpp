@@ -5,8 +5,6 @@
 #include "look/XiButton.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 using namespace Qt::StringLiterals;
 using tv::look::ButtonColourSet;
@@ -57,9 +55,8 @@ TCalcGetNum::TCalcGetNum()
     addKey(u"XiButtonDot"_s, u"."_s, QRect(64, 208, Key, Key), &KeypadEngine::point);
     addKey(u"XiButtonMinus"_s, u"-"_s, QRect(112, 208, Key, Key), &KeypadEngine::toggleSign);
 
-    auto* back = addKey(u"XiButtonBack"_s, QString(), QRect(160, 64, 65, Key), &KeypadEngine::backspace);
-    back->setIcon(QIcon(backspacePicture(24)));
-    back->setIconSize(QSize(24, 24));
+    // The backspace key's picture is an arrow pointing left.
+    addKey(u"XiButtonBack"_s, u"\u2190"_s, QRect(160, 64, 65, Key), &KeypadEngine::backspace);
     addKey(u"XiButtonPlus1"_s, u"+ 1"_s, QRect(160, 112, 65, Key), &KeypadEngine::plusOne);
     addKey(u"XiButtonMinus1"_s, u"- 1"_s, QRect(160, 160, 65, Key), &KeypadEngine::minusOne);
     addKey(u"XiButtonC"_s, u"C"_s, QRect(160, 208, 65, Key), &KeypadEngine::clear);
@@ -122,28 +119,6 @@ void TCalcGetNum::setupCommon(const QString& caption, int scheme)
 void TCalcGetNum::refresh()
 {
     m_panel->setText(m_engine.entry());
-}
-
-QPixmap TCalcGetNum::backspacePicture(int size)
-{
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    QPainterPath arrow;
-    arrow.moveTo(s * 0.08, s * 0.5);
-    arrow.lineTo(s * 0.45, s * 0.18);
-    arrow.lineTo(s * 0.45, s * 0.36);
-    arrow.lineTo(s * 0.92, s * 0.36);
-    arrow.lineTo(s * 0.92, s * 0.64);
-    arrow.lineTo(s * 0.45, s * 0.64);
-    arrow.lineTo(s * 0.45, s * 0.82);
-    arrow.closeSubpath();
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.2));
-    painter.setBrush(QColor(0x20, 0x20, 0x20));
-    painter.drawPath(arrow);
-    return picture;
 }
 
 } // namespace tv::vdx

@@ -21,9 +21,6 @@ public:
     void setupInt(const QString& caption, std::int32_t value, int scheme);
     const KeypadEngine& engine() const { return m_engine; }
 
-    // The picture of the backspace key: an arrow pointing left.
-    static QPixmap backspacePicture(int size);
-
 private:
     void setupCommon(const QString& caption, int scheme);
     tv::look::XiButton* addKey(const QString& name, const QString& caption, const QRect& at,

@@ -42,6 +42,7 @@ Tdabout::Tdabout()
     auto* file = new tv::look::XiButton(u"plik, wersja"_s, panel);
     file->setObjectName(u"XiButton2"_s);
     file->setGeometry(377 - 63, 2, 63, 21);
+    file->setFont(tv::look::arialFont(10));
     connect(file, &QAbstractButton::clicked, this, &Tdabout::showFileProperties);
 
     m_version = addLabel(u"Label1"_s, QPoint(8, 40), tv::look::arialFont(11, true));
