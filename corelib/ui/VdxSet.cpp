@@ -4,6 +4,7 @@
 #include "look/GradientBackdrop.h"
 #include "text/Win1250.h"
 #include "util/DayCount.h"
+#include "util/Rounding.h"
 
 #include <QDebug>
 #include <QDir>
@@ -91,6 +92,19 @@ void VdxSet::Dgssymbol(const QString& title, const QString& initial, const QStri
                               byte(scheme)));
 }
 
+float VdxSet::MiniCalc(const QString& caption, int scheme, float reserved1, float reserved2,
+                      float value)
+{
+    return ::MiniCalc(Arg(caption), std::int32_t(util::roundHalfEvenToInt(reserved1)),
+                      std::int32_t(util::roundHalfEvenToInt(reserved2)), value, byte(scheme), 0);
+}
+
+int VdxSet::MiniCalcInt(const QString& caption, int reserved1, int reserved2, int value,
+                        int scheme)
+{
+    return ::MiniCalcInt(Arg(caption), reserved1, reserved2, value, byte(scheme), 0);
+}
+
 QDateTime VdxSet::getdt(const QString& caption, int scheme, const QDateTime& initial)
 {
     const double days = util::DayCount::fromDateTime(initial);
@@ -125,6 +139,11 @@ void VdxSet::ddberror(const QString& title, const QString& subtitle, const QStri
         qWarning().noquote() << text::unencodableMessage(u"INI"_s, iniPath);
     ::ddberror(Arg(title), Arg(subtitle), Arg(path), Arg(database), Arg(errorText),
                byte(scheme));
+}
+
+void VdxSet::Dgetielink(const QString& caption, int scheme, QString& address)
+{
+    address = answer(::Dgetielink(Arg(caption), byte(scheme)));
 }
 
 void VdxSet::vsCentreOnForm(const QWidget* window)

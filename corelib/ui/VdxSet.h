@@ -37,6 +37,11 @@ public:
                          int scheme, QString& text);
     static void Dgssymbol(const QString& title, const QString& initial, const QString& prompt,
                           bool filter, int maxLength, int scheme, QString& text);
+    // The reserved numbers are passed on rounded; callers pass 0 and scheme 0.
+    static float MiniCalc(const QString& caption, int scheme, float reserved1, float reserved2,
+                          float value);
+    static int MiniCalcInt(const QString& caption, int reserved1, int reserved2, int value,
+                           int scheme);
     static QDateTime getdt(const QString& caption, int scheme, const QDateTime& initial);
     static QDateTime getdated(const QString& caption, int scheme, const QDateTime& initial);
     static void getdoddo(const QString& caption, int scheme, const QDateTime& from,
@@ -46,6 +51,8 @@ public:
     // An INI path Windows-1250 cannot hold is passed as no path at all.
     static void ddberror(const QString& title, const QString& subtitle, const QString& iniPath,
                          const QString& database, const QString& errorText, int scheme);
+
+    static void Dgetielink(const QString& caption, int scheme, QString& address);
 
     // Placement rectangle for the next dialogs: the window's bounds, or the screen.
     static void vsCentreOnForm(const QWidget* window);

@@ -225,3 +225,42 @@ TEST(VdxSetDialogs, SymbolWrappersReturnTheTypedText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(VdxSetDialogs, CalculatorWrappersGiveTheConfirmedOrStartValue)
+{
+    ModalDriver driver;
+    driver.expect(u"TmCalc"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"Długość"_s);
+        EXPECT_EQ(w.text(u"Entry"_s), u"2.5"_s);
+        w.click(u"XiButton21"_s);
+    });
+    EXPECT_FLOAT_EQ(VdxSet::MiniCalc(u"Długość"_s, 0, 0.4f, 1.6f, 2.5f), 2.5f);
+
+    driver.expect(u"TmCalc"_s, [](ModalWindow& w) { w.close(); });
+    EXPECT_EQ(VdxSet::MiniCalcInt(u"Sztuk"_s, 0, 0, 7, 0), 7);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, LinkPickerGivesTheTypedAddressOrNothing)
+{
+    ModalDriver driver;
+    driver.expect(u"Tgetie1"_s, [](ModalWindow& w) {
+        w.type(u"Edit1"_s, u"https://example.com/łódź"_s);
+        w.click(u"XiButton1"_s);
+    });
+    QString address = u"stary"_s;
+    VdxSet::Dgetielink(u"Adres"_s, 2, address);
+    EXPECT_EQ(address, u"https://example.com/łódź"_s);
+
+    driver.expect(u"Tgetie1"_s, [](ModalWindow& w) {
+        w.type(u"Edit1"_s, u"x"_s);
+        w.click(u"XiButton2"_s);
+    });
+    VdxSet::Dgetielink(u"Adres"_s, 2, address);
+    EXPECT_EQ(address, u""_s);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+} // namespace
