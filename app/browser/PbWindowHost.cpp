@@ -26,16 +26,19 @@ void PbWindowHost::exec()
     ensureWindow().exec();
 }
 
+bool PbWindowHost::editProduct(db::BrowseDataset& dataset, int mode)
+{
+    records::TZR_FO& form = records::RecordForm();
+    RecordDescriptions::RE_Produkt(form);
+    return form.RecordEdit(dataset, mode);
+}
+
 T_pb& PbWindowHost::ensureWindow()
 {
     if (!m_window) {
         TPDM& pdm = m_dataModule();
         m_window = std::make_unique<T_pb>(m_services, pdm.pFIBDatabase1, pdm.pFIBQueryP1);
-        m_window->setProductEditor([](db::BrowseDataset& dataset, int mode) {
-            records::TZR_FO& form = records::RecordForm();
-            RecordDescriptions::RE_Produkt(form);
-            return form.RecordEdit(dataset, mode);
-        });
+        m_window->setProductEditor(&PbWindowHost::editProduct);
     }
     return *m_window;
 }

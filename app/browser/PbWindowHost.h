@@ -9,6 +9,10 @@ namespace tv {
 class TVostekPlus;
 }
 
+namespace tv::db {
+class BrowseDataset;
+}
+
 namespace tv::app {
 
 class T_pb;
@@ -28,6 +32,10 @@ public:
     void exec() override;
 
     T_pb* window() const { return m_window.get(); }
+
+    // The product editor of the main window: the product description in the
+    // shared record form, then its editor on the product dataset.
+    static bool editProduct(db::BrowseDataset& dataset, int mode);
 
 private:
     T_pb& ensureWindow();
