@@ -106,8 +106,16 @@ void T_pb::connectControls()
 {
     connect(m_ui.sortList, &QComboBox::currentIndexChanged, this, [this] { runSafely([this] { m_browser->sort(); }); });
     connect(m_ui.archived, &QCheckBox::clicked, this, [this] { runSafely([this] { m_browser->sort(); }); });
-    for (records::TMultiFiltr* box : {m_ui.group1, m_ui.group2, m_ui.department})
+    const QList<records::TMultiFiltr*> boxes = {m_ui.group1, m_ui.group2, m_ui.department};
+    for (int which = 0; which < boxes.size(); ++which) {
+        records::TMultiFiltr* box = boxes.at(which);
         connect(box, &records::TMultiFiltr::OnB2Click, this, [this] { runSafely([this] { m_browser->sort(); }); });
+        connect(box, &records::TMultiFiltr::OnB1Click, this, [this, box, which] {
+            if (m_chooseFilter)
+                m_chooseFilter(box, which);
+            runSafely([this] { m_browser->sort(); });
+        });
+    }
     connect(m_ui.clearFilters, &QPushButton::clicked, this, [this] { runSafely([this] { m_browser->clearFilters(); }); });
     connect(m_ui.quickSearch, &QPushButton::clicked, this, &T_pb::quickSearch);
     connect(m_ui.filterButton, &QPushButton::clicked, this, [this] {
@@ -137,7 +145,11 @@ void T_pb::connectControls()
         close();
     });
     connect(m_browser.get(), &ProductBrowser::quickSearchChanged, this, &T_pb::onQuickSearchChanged);
-    connect(m_browser.get(), &ProductBrowser::clearEnabledChanged, m_ui.clearFilters, &QWidget::setEnabled);
+    connect(m_browser.get(), &ProductBrowser::clearEnabledChanged, this, [this](bool enabled) {
+        m_ui.clearFilters->setEnabled(enabled);
+        if (enabled)
+            m_ui.clearFilters->setColourSet(look::ButtonColourSet::csNeoRose);
+    });
     connect(m_browser.get(), &ProductBrowser::filterBoxFilterCleared, this, [this] {
         m_ui.filterButton->setToolTip(QString());
         onQuickSearchChanged(false);

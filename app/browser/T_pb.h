@@ -57,6 +57,12 @@ public:
     void setTabFiller(TabFiller filler) { m_fillTab = std::move(filler); }
     void setFilterBoxOpener(std::function<void()> opener) { m_openFilterBox = std::move(opener); }
     void setFindBoxOpener(std::function<void()> opener) { m_openFindBox = std::move(opener); }
+    // The dictionary pickers behind the filter panels' caption buttons;
+    // box 0 "Grupa 1", 1 "Grupa 2", 2 "Dział". The list is re-read afterwards.
+    void setFilterChooser(std::function<void(records::TMultiFiltr* box, int which)> chooser)
+    {
+        m_chooseFilter = std::move(chooser);
+    }
     // Administration items whose windows come from other parts ("Ustawienia",
     // the four dictionaries), by the item's text.
     void setAdminItemHandler(std::function<void(const QString& item)> handler) { m_adminItem = std::move(handler); }
@@ -118,6 +124,7 @@ private:
     std::function<void()> m_openFilterBox;
     std::function<void()> m_openFindBox;
     std::function<void(const QString&)> m_adminItem;
+    std::function<void(records::TMultiFiltr*, int)> m_chooseFilter;
     SessionRights m_rights;
     bool m_editMode = false;
     bool m_initialised = false;

@@ -301,3 +301,18 @@ TEST_F(MainWindowTest, DeleteButtonAsksThroughTheQuestionDialog)
     EXPECT_EQ(column(u"select ev from log1"_s), QStringList({u"Kasowanie produktu Śruba"_s}));
     EXPECT_EQ(driver.forcedCloses(), 0);
 }
+
+TEST_F(MainWindowTest, FilterPanelCaptionButtonPicksAndRereads)
+{
+    T_pb& w = open({1, 2});
+    QList<int> asked;
+    w.setFilterChooser([&](tv::records::TMultiFiltr* box, int which) {
+        asked.append(which);
+        box->SetValue(u"dział b"_s, 4);
+    });
+    auto* department = control<tv::records::TMultiFiltr>(u"MultiFiltr3"_s);
+    QTest::mouseClick(department->findChild<QWidget*>(u"B1"_s), Qt::LeftButton);
+    EXPECT_EQ(asked, QList<int>({2}));
+    EXPECT_EQ(department->id(), 4);
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s}));
+}
