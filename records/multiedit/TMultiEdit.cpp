@@ -1,6 +1,5 @@
 #include "TMultiEdit.h"
 
-#include "MultiEditCalculators.h"
 #include "MultiEditGlyphs.h"
 #include "MultiEditKeyFilter.h"
 #include "MultiEditShape.h"
@@ -27,6 +26,7 @@ const QColor FocusColour = look::fromWinColour(11468799); // light yellow
 const QColor RequiredColour = look::fromWinColour(128);   // maroon
 const QColor RangeColour = look::fromWinColour(255);      // red
 constexpr int DatePickerScheme = 2;
+constexpr int CalculatorScheme = 0;
 
 QString dateText(double days)
 {
@@ -337,18 +337,15 @@ void TMultiEdit::checkRange(double number, bool valid)
 
 void TMultiEdit::buttonClicked()
 {
-    MultiEditCalculators* calculators = MultiEditCalculators::installed();
     switch (m_MeMode) {
     case meBool:
         setVBool(!m_vBool);
         break;
     case meInteger:
-        if (calculators)
-            setVInt(calculators->MiniCalcInt(u"Kalkulator"_s, m_vInt));
+        setVInt(ui::VdxSet::MiniCalcInt(u"Kalkulator"_s, 0, 0, m_vInt, CalculatorScheme));
         break;
     case meFloat:
-        if (calculators)
-            setVFloat(calculators->MiniCalc(u"Kalkulator"_s, m_vFloat));
+        setVFloat(ui::VdxSet::MiniCalc(u"Kalkulator"_s, CalculatorScheme, 0, 0, m_vFloat));
         break;
     case meStringList:
         showPickList();

@@ -1,6 +1,5 @@
 #include "ModalDriver.h"
 #include "look/FakePointerService.h"
-#include "multiedit/MultiEditCalculators.h"
 #include "multiedit/TMultiEdit.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
@@ -22,29 +21,18 @@ using tv::util::DayCount;
 
 namespace {
 
-// Stands in for the calculators the dialog library does not offer yet:
-// records each call and answers with a set value.
-class RecordingCalculators final : public MultiEditCalculators
+// Presses the calculator key with the given caption.
+void pressKey(tv::test::ModalWindow& w, const QString& caption)
 {
-public:
-    RecordingCalculators() { install(this); }
-    ~RecordingCalculators() override { install(nullptr); }
-
-    qint32 MiniCalcInt(const QString& caption, qint32 value) override
-    {
-        m_calls << u"MiniCalcInt %1 %2"_s.arg(caption).arg(value);
-        return m_intAnswer;
+    const QList<QAbstractButton*> keys = w.control(u"Entry"_s)->window()->findChildren<QAbstractButton*>();
+    for (QAbstractButton* key : keys) {
+        if (key->text() == caption) {
+            QTest::mouseClick(key, Qt::LeftButton);
+            return;
+        }
     }
-    float MiniCalc(const QString& caption, float value) override
-    {
-        m_calls << u"MiniCalc %1 %2"_s.arg(caption).arg(value);
-        return m_floatAnswer;
-    }
-
-    QStringList m_calls;
-    qint32 m_intAnswer = 0;
-    float m_floatAnswer = 0;
-};
+    w.fail(u"no key "_s + caption);
+}
 
 class TMultiEditButtonTest : public ::testing::Test
 {
@@ -106,34 +94,49 @@ TEST_F(TMultiEditButtonTest, PickListSetsTextAndIndexAndBecomesContextMenu)
     EXPECT_EQ(m_input.pickMenu()->actions().at(2)->data().toInt(), 2);
 }
 
-TEST_F(TMultiEditButtonTest, NumberButtonsUseTheCalculators)
+TEST_F(TMultiEditButtonTest, NumberButtonsOpenTheCalculators)
 {
-    RecordingCalculators calculators;
-    calculators.m_intAnswer = 77;
     m_input.setMeMode(meInteger);
     m_input.setVInt(5);
+    tv::test::ModalDriver driver;
+    driver.expect(u"TmCalc"_s, [](tv::test::ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Entry"_s), u"5"_s);
+        pressKey(w, u"+1"_s);
+        w.click(u"XiButton21"_s); // OK
+    });
     click();
-    EXPECT_EQ(calculators.m_calls, QStringList({u"MiniCalcInt Kalkulator 5"_s}));
-    EXPECT_EQ(m_input.vInt(), 77);
-    EXPECT_EQ(m_input.text(), u"77"_s);
+    EXPECT_EQ(m_input.vInt(), 6);
+    EXPECT_EQ(m_input.text(), u"6"_s);
 
-    calculators.m_floatAnswer = 2.25f;
     TMultiEdit number;
     number.setMeMode(meFloat);
+    number.setVFloat(2.25f);
+    driver.expect(u"TmCalc"_s, [](tv::test::ModalWindow& w) {
+        pressKey(w, u"x"_s);
+        pressKey(w, u"2"_s);
+        pressKey(w, u"="_s);
+        w.click(u"XiButton21"_s);
+    });
     QTest::mouseClick(number.button(), Qt::LeftButton);
-    EXPECT_EQ(calculators.m_calls.last(), u"MiniCalc Kalkulator 0"_s);
-    EXPECT_EQ(number.text(), u"2.25"_s);
+    EXPECT_EQ(number.vFloat(), 4.5f);
+    EXPECT_EQ(number.text(), u"4.50"_s); // the float kind shows "0.#0"
+    EXPECT_TRUE(driver.done());
 }
 
-TEST_F(TMultiEditButtonTest, WithoutCalculatorsNumberButtonLeavesValue)
+TEST_F(TMultiEditButtonTest, CancelledCalculatorKeepsTheValue)
 {
-    ASSERT_EQ(MultiEditCalculators::installed(), nullptr);
     m_input.setMeMode(meInteger);
     m_input.setVInt(9);
     QSignalSpy clicks(&m_input, &TMultiEdit::OnButtonClick);
+    tv::test::ModalDriver driver;
+    driver.expect(u"TmCalc"_s, [](tv::test::ModalWindow& w) {
+        pressKey(w, u"+1"_s);
+        w.click(u"XiButton22"_s); // Anuluj
+    });
     click();
     EXPECT_EQ(m_input.vInt(), 9);
     EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(driver.done());
 }
 
 QDate calendarDate(tv::test::ModalWindow& w)
