@@ -9,6 +9,8 @@
 #include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
+#include "schema/DatabaseDef.h"
+#include "schema/SchemaInstaller.h"
 
 #include "text/Win1250.h"
 
@@ -16,6 +18,7 @@
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -32,7 +35,8 @@ using namespace tv::db;
 
 namespace {
 
-const QString Select = u"select id, nazwa, opis, grupa1, cena, dodano from p order by upper(nazwa)"_s;
+// The product list as the main window reads it: every column, by name.
+const QString Select = u"select * from P_PROD order by upper(NAZWA)"_s;
 
 // A filled database and how to log in to it: in a temporary folder on the
 // embedded engine, or at the test server (dropped again at exit).
@@ -102,19 +106,40 @@ private:
 
     void fill(int rows)
     {
-        exec(u"create table p (id integer not null primary key, nazwa varchar(100), opis varchar(250), "
-             u"grupa1 varchar(40), cena double precision, dodano timestamp)"_s);
-        exec(u"create index p_upper_nazwa on p computed by (upper(nazwa))"_s);
+        tv::schema::SchemaInstaller(connection()).install(tv::schema::DatabaseKind::Main);
         FbTransaction tr(connection());
         FbQuery q(connection(), tr);
-        q.beginFresh(u"insert into p values (:id, :n, :o, :g, :c, :d)"_s);
+        q.beginFresh(u"insert into P_PROD (ID, NAZWA, OPIS, ARCHIWUM, GRUPA1, GRUPA2, DZIAL, SYM1, SYM2, "
+                     u"BKOD1, BKOD2, DODANO, G_ZOPIS, G_TOOL, G_OPIS, G_OCC, G_OWYD, G_G, G_PAKIET, "
+                     u"G_GRAM, G_ZAM, G_OG, G_CP, G_CU, G_X) values (:id, :n, :o, :a, :g1, :g2, :dz, "
+                     u":s1, :s2, :b1, :b2, :d, :zo, :tl, :go, :occ, :owyd, :gg, :pak, :gram, :zam, "
+                     u":og, :cp, :cu, :x)"_s);
         for (int i = 0; i < rows; ++i) {
-            q.param(u"id"_s).setInt(i);
+            q.param(u"id"_s).setInt(i + 1);
             q.param(u"n"_s).setString(u"Wyrób żółty nr %1"_s.arg((i * 7919) % rows));
             q.param(u"o"_s).setString(u"Opis wyrobu z polskimi literami: zażółć gęślą jaźń %1"_s.arg(i));
-            q.param(u"g"_s).setString(u"Grupa %1"_s.arg(i % 17));
-            q.param(u"c"_s).setDouble(i * 0.25);
+            q.param(u"a"_s).setInt(i % 10 == 0 ? 1 : 0);
+            q.param(u"g1"_s).setString(u"Grupa %1"_s.arg(i % 17));
+            q.param(u"g2"_s).setString(u"Podgrupa %1"_s.arg(i % 5));
+            q.param(u"dz"_s).setString(u"Dział %1"_s.arg(i % 3));
+            q.param(u"s1"_s).setString(u"SYM-%1"_s.arg(i));
+            q.param(u"s2"_s).setString(u"S2-%1"_s.arg(i % 1000));
+            q.param(u"b1"_s).setString(u"590%1"_s.arg(i, 9, 10, QLatin1Char('0')));
+            q.param(u"b2"_s).setNull();
             q.param(u"d"_s).setDateTime(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addSecs(i));
+            q.param(u"zo"_s).setString(u"Opis metryki"_s);
+            q.param(u"tl"_s).setString(u"Narzędzie %1"_s.arg(i % 40));
+            q.param(u"go"_s).setString(u"Gniazda"_s);
+            q.param(u"occ"_s).setInt(i % 8 + 1);
+            q.param(u"owyd"_s).setInt(i % 4);
+            q.param(u"gg"_s).setDouble(i * 0.25);
+            q.param(u"pak"_s).setDouble(12.5);
+            q.param(u"gram"_s).setDouble(3.75);
+            q.param(u"zam"_s).setInt(i % 100);
+            q.param(u"og"_s).setInt(1);
+            q.param(u"cp"_s).setInt(30);
+            q.param(u"cu"_s).setInt(45);
+            q.param(u"x"_s).setInt(0);
             q.exec();
         }
         tr.commit();
@@ -194,14 +219,20 @@ void PlainClientFetch(benchmark::State& state)
         ISC_STATUS_ARRAY status{};
         isc_stmt_handle stmt = 0;
         isc_dsql_allocate_statement(status, db.connection().handlePtr(), &stmt);
-        std::vector<char> sqldaBytes(XSQLDA_LENGTH(6));
+        std::vector<char> sqldaBytes(XSQLDA_LENGTH(1));
         auto* sqlda = reinterpret_cast<XSQLDA*>(sqldaBytes.data());
         sqlda->version = SQLDA_VERSION1;
-        sqlda->sqln = 6;
+        sqlda->sqln = 1;
         isc_dsql_prepare(status, tr.handlePtr(), &stmt, 0, sql.constData(), 3, sqlda);
-        std::vector<std::vector<char>> buffers(6);
-        std::vector<short> nulls(6);
-        for (int i = 0; i < 6; ++i) {
+        const int columns = sqlda->sqld;
+        sqldaBytes.assign(XSQLDA_LENGTH(columns), 0);
+        sqlda = reinterpret_cast<XSQLDA*>(sqldaBytes.data());
+        sqlda->version = SQLDA_VERSION1;
+        sqlda->sqln = short(columns);
+        isc_dsql_describe(status, &stmt, SQLDA_VERSION1, sqlda);
+        std::vector<std::vector<char>> buffers(static_cast<size_t>(columns));
+        std::vector<short> nulls(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) {
             XSQLVAR& v = sqlda->sqlvar[i];
             buffers[size_t(i)].resize(size_t(v.sqllen) + 2);
             v.sqldata = buffers[size_t(i)].data();
@@ -210,8 +241,8 @@ void PlainClientFetch(benchmark::State& state)
         isc_dsql_execute(status, tr.handlePtr(), &stmt, SQLDA_VERSION1, nullptr);
         std::vector<std::vector<QVariant>> rows;
         while (isc_dsql_fetch(status, &stmt, SQLDA_VERSION1, sqlda) == 0) {
-            std::vector<QVariant> row(6);
-            for (int i = 0; i < 6; ++i) {
+            std::vector<QVariant> row(static_cast<size_t>(columns));
+            for (int i = 0; i < columns; ++i) {
                 const XSQLVAR& v = sqlda->sqlvar[i];
                 if ((v.sqltype & 1) && *v.sqlind < 0)
                     continue;
@@ -266,9 +297,10 @@ void QtDriverFetch(benchmark::State& state)
             q.setForwardOnly(true);
             q.exec(Select);
             std::vector<std::vector<QVariant>> rows;
+            const int columns = q.record().count();
             while (q.next()) {
-                std::vector<QVariant> row(6);
-                for (int i = 0; i < 6; ++i)
+                std::vector<QVariant> row(static_cast<size_t>(columns));
+                for (int i = 0; i < columns; ++i)
                     row[size_t(i)] = q.value(i);
                 rows.push_back(std::move(row));
             }
