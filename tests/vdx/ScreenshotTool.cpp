@@ -2,13 +2,12 @@
 // colour schemes 0, 2 and 7 and saves each as a PNG, drawn inside a simple
 // window frame (under Xvfb there is no window manager to draw one).
 //   xvfb-run -a vdx_screenshots <output folder>
+#include "FramedGrab.h"
 #include "ModalDriver.h"
 #include "vdx.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <functional>
 #include <iostream>
@@ -18,36 +17,6 @@ using tv::test::ModalDriver;
 using tv::test::ModalWindow;
 
 namespace {
-
-QImage framed(QWidget* window)
-{
-    const QImage client = window->grab().toImage();
-    constexpr int titleHeight = 26;
-    constexpr int border = 1;
-    QImage image(client.width() + 2 * border, client.height() + titleHeight + border, QImage::Format_ARGB32);
-    image.fill(QColor(0x4A, 0x4D, 0x52));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient title(0, 0, 0, titleHeight);
-    title.setColorAt(0, QColor(0x5B, 0x5F, 0x66));
-    title.setColorAt(1, QColor(0x43, 0x46, 0x4B));
-    p.fillRect(QRect(0, 0, image.width(), titleHeight), title);
-    QFont font(u"Liberation Sans"_s);
-    font.setPixelSize(13);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0xF2, 0xF2, 0xF2));
-    p.drawText(QRect(10, 0, image.width() - 40, titleHeight), Qt::AlignVCenter | Qt::AlignLeft,
-               window->windowTitle());
-    if (window->windowFlags() & Qt::WindowCloseButtonHint) {
-        const QRectF box(image.width() - 24, 5, 16, 16);
-        p.setPen(QPen(QColor(0xE8, 0xE8, 0xE8), 1.6));
-        p.drawLine(box.topLeft() + QPointF(4, 4), box.bottomRight() - QPointF(4, 4));
-        p.drawLine(box.topRight() + QPointF(-4, 4), box.bottomLeft() + QPointF(4, -4));
-    }
-    p.drawImage(border, titleHeight, client);
-    return image;
-}
 
 struct Shot
 {
@@ -127,7 +96,7 @@ int main(int argc, char** argv)
             driver.expect(shot.window, [&](ModalWindow& w) {
                 QWidget* window = w.widget();
                 window->repaint();
-                saved = framed(window).save(file);
+                saved = tv::test::framedGrab(window).save(file);
                 window->close();
             });
             shot.open(scheme);
