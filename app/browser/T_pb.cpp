@@ -13,12 +13,12 @@
 #include "db/FbTransaction.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
+#include "settings/Tgetkod.h"
 #include "ui/TVostekPlus.h"
 #include "ui/VdxSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -57,7 +57,7 @@ T_pb::T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQue
     m_commands = std::make_unique<ProductCommands>(services, *m_browser, mainQuery);
     m_commands->setQuestion([](const QString& question) { return ui::VdxSet::Dtaknie1(question, kDialogScheme); });
     m_commands->setTabRefresh([this] { sortuj_zakladki(); });
-    m_askCode = [this] { return QInputDialog::getText(this, u"Szybkie szukanie"_s, u"Kod"_s); };
+    m_askCode = [this] { return Tgetkod::ask(this); };
     FormCreate();
 }
 

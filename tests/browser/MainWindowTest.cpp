@@ -209,6 +209,26 @@ TEST_F(MainWindowTest, F4QuickSearchBlinksAndEscEndsIt)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(MainWindowTest, QuickSearchButtonAsksForTheCodeInTheCodeEntryWindow)
+{
+    T_pb& w = open({1, 2});
+    tv::test::ModalDriver driver;
+    driver.expect(u"getkod"_s, [](tv::test::ModalWindow& code) {
+        code.type(u"Edit1"_s, u"k2"_s);
+        code.key(Qt::Key_Return, u"Edit1"_s);
+    });
+    // Esc in the code window gives an empty code, which the search ignores.
+    driver.expect(u"getkod"_s, [](tv::test::ModalWindow& code) {
+        code.type(u"Edit1"_s, u"k1"_s);
+        code.key(Qt::Key_Escape, u"Edit1"_s);
+    });
+    QTest::mouseClick(control<QWidget>(u"XiButtonQuickSearch"_s), Qt::LeftButton);
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
+    QTest::mouseClick(control<QWidget>(u"XiButtonQuickSearch"_s), Qt::LeftButton);
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
+    EXPECT_TRUE(w.indicatorOn());
+}
+
 TEST_F(MainWindowTest, ProductTabShowsTheCurrentProduct)
 {
     T_pb& w = open({1, 2});
