@@ -18,6 +18,37 @@ using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
+namespace {
+
+// Start-up measurements (TERVANA_TESTING=1 with TERVANA_QUIT_WHEN_SHOWN=1):
+// one line on stdout once the login window has been painted, then the end.
+class QuitWhenShown final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Delivered once the paint is finished, and ahead of the first
+            // activation already queued, so the line marks the paint itself.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+        }
+        return false;
+    }
+
+    void customEvent(QEvent* /*event*/) override
+    {
+        std::fputs("login window shown\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+};
+
+} // namespace
+
 TervanaProgram::TervanaProgram(TVostekPlus& services) : m_services(services) {}
 
 TervanaProgram::~TervanaProgram() = default;
@@ -50,6 +81,8 @@ void TervanaProgram::start()
     m_controller = std::make_unique<LoginController>(m_services, *m_pdm);
     m_controller->setMainWindow(m_mainWindow);
     m_form1->setController(m_controller.get());
+    if (qgetenv("TERVANA_TESTING") == "1" && qgetenv("TERVANA_QUIT_WHEN_SHOWN") == "1")
+        m_form1->installEventFilter(new QuitWhenShown(m_form1.get()));
     m_form1->show();
 }
 
