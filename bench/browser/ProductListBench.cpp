@@ -1,7 +1,10 @@
 // One re-read of the product list (the window's sort: commit, new statement,
-// every row cached) beside a bare fetch loop over the same statement that
-// only reads the rows.
+// every row cached) beside two bare loops over the same statement that only
+// read the rows: the data-access layer's query, and the client's own calls.
 #include "EmbeddedDb.h"
+#include "PeakMemory.h"
+#include "PlainClientFetch.h"
+#include "ProductRows.h"
 
 #include "browser/ProductBrowser.h"
 #include "db/BrowseDataset.h"
@@ -13,8 +16,6 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -30,12 +31,7 @@ public:
         if (!m_db.isReady())
             return;
         tv::schema::SchemaInstaller(m_db.connection()).install(tv::schema::DatabaseKind::Main);
-        m_db.exec(u"execute block as declare i integer = 1; begin "
-                  "while (i <= %1) do begin "
-                  "insert into p_prod (id, nazwa, opis, archiwum, grupa1, grupa2, dzial, sym1, sym2, bkod1, bkod2, dodano) "
-                  "values (:i, 'Produkt ' || :i, 'Opis produktu numer ' || :i, mod(:i, 10) / 9, 'Grupa ' || mod(:i, 50), "
-                  "'Podgrupa ' || mod(:i, 200), 'Dział ' || mod(:i, 7), 'S' || :i, 'T' || :i, '590' || :i, '591' || :i, "
-                  "current_timestamp); i = i + 1; end end"_s.arg(kProducts));
+        tv::bench::fillProducts(m_db.connection(), kProducts);
         m_ready = true;
     }
 
@@ -53,6 +49,12 @@ ProductDb& database()
     return db;
 }
 
+// The list's statement as the window builds it with nothing filtered.
+QString listSql()
+{
+    return tv::app::ProductQueryBuilder::listQuery({}, false, 0).sql();
+}
+
 void BM_SortReread(benchmark::State& state)
 {
     ProductDb& db = database();
@@ -63,27 +65,28 @@ void BM_SortReread(benchmark::State& state)
     tv::db::FbTransaction transaction(db.connection());
     tv::db::BrowseDataset dataset(db.connection(), transaction);
     tv::app::ProductBrowser browser(dataset, [] { return tv::app::ProductListState{}; });
+    tv::bench::resetPeakRss();
     for (auto _ : state) {
         browser.sort();
         benchmark::DoNotOptimize(dataset.rowCount());
     }
     state.counters["rows"] = dataset.rowCount();
+    state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
 }
 
-void BM_PlainFetch(benchmark::State& state)
+void BM_FbQueryFetch(benchmark::State& state)
 {
     ProductDb& db = database();
     if (!db.ready()) {
         state.SkipWithError("embedded Firebird not available");
         return;
     }
-    const auto query = tv::app::ProductQueryBuilder::listQuery({}, false, 0);
     tv::db::FbTransaction transaction(db.connection());
     tv::db::FbQuery fetch(db.connection(), transaction);
     int rows = 0;
     for (auto _ : state) {
         transaction.start();
-        fetch.setSql(query.sql());
+        fetch.setSql(listSql());
         fetch.exec();
         rows = 0;
         while (!fetch.eof()) {
@@ -97,10 +100,28 @@ void BM_PlainFetch(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
+void BM_PlainClientFetch(benchmark::State& state)
+{
+    ProductDb& db = database();
+    if (!db.ready()) {
+        state.SkipWithError("embedded Firebird not available");
+        return;
+    }
+    tv::db::FbTransaction transaction(db.connection());
+    const QString sql = listSql();
+    int rows = 0;
+    tv::bench::resetPeakRss();
+    for (auto _ : state)
+        rows = tv::bench::plainClientFetch(db.connection(), transaction, sql);
+    state.counters["rows"] = rows;
+    state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
+}
+
 } // namespace
 
 BENCHMARK(BM_SortReread)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFetch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FbQueryFetch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainClientFetch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

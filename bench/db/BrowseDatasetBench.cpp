@@ -4,6 +4,7 @@
 // argument picks the engine: 0 embedded, 1 the test server over loopback
 // (TERVANA_FB_SERVER, TERVANA_FB_DIR, TERVANA_FB_USER, TERVANA_FB_PASSWORD).
 #include "EmbeddedDb.h"
+#include "PlainClientFetch.h"
 
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
@@ -11,8 +12,6 @@
 #include "db/FbTransaction.h"
 #include "schema/DatabaseDef.h"
 #include "schema/SchemaInstaller.h"
-
-#include "text/Win1250.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -22,7 +21,6 @@
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
-#include <ibase.h>
 
 #include <map>
 #include <memory>
@@ -213,61 +211,8 @@ void PlainClientFetch(benchmark::State& state)
         return;
     BenchDb& db = *ready;
     FbTransaction tr(db.connection());
-    const QByteArray sql = Select.toLatin1();
-    for (auto _ : state) {
-        tr.start();
-        ISC_STATUS_ARRAY status{};
-        isc_stmt_handle stmt = 0;
-        isc_dsql_allocate_statement(status, db.connection().handlePtr(), &stmt);
-        std::vector<char> sqldaBytes(XSQLDA_LENGTH(1));
-        auto* sqlda = reinterpret_cast<XSQLDA*>(sqldaBytes.data());
-        sqlda->version = SQLDA_VERSION1;
-        sqlda->sqln = 1;
-        isc_dsql_prepare(status, tr.handlePtr(), &stmt, 0, sql.constData(), 3, sqlda);
-        const int columns = sqlda->sqld;
-        sqldaBytes.assign(XSQLDA_LENGTH(columns), 0);
-        sqlda = reinterpret_cast<XSQLDA*>(sqldaBytes.data());
-        sqlda->version = SQLDA_VERSION1;
-        sqlda->sqln = short(columns);
-        isc_dsql_describe(status, &stmt, SQLDA_VERSION1, sqlda);
-        std::vector<std::vector<char>> buffers(static_cast<size_t>(columns));
-        std::vector<short> nulls(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) {
-            XSQLVAR& v = sqlda->sqlvar[i];
-            buffers[size_t(i)].resize(size_t(v.sqllen) + 2);
-            v.sqldata = buffers[size_t(i)].data();
-            v.sqlind = &nulls[size_t(i)];
-        }
-        isc_dsql_execute(status, tr.handlePtr(), &stmt, SQLDA_VERSION1, nullptr);
-        std::vector<std::vector<QVariant>> rows;
-        while (isc_dsql_fetch(status, &stmt, SQLDA_VERSION1, sqlda) == 0) {
-            std::vector<QVariant> row(static_cast<size_t>(columns));
-            for (int i = 0; i < columns; ++i) {
-                const XSQLVAR& v = sqlda->sqlvar[i];
-                if ((v.sqltype & 1) && *v.sqlind < 0)
-                    continue;
-                switch (v.sqltype & ~1) {
-                case SQL_LONG: row[size_t(i)] = *reinterpret_cast<ISC_LONG*>(v.sqldata); break;
-                case SQL_DOUBLE: row[size_t(i)] = *reinterpret_cast<double*>(v.sqldata); break;
-                case SQL_VARYING:
-                    row[size_t(i)] = tv::text::fromWin1250(
-                        QByteArray(v.sqldata + 2, *reinterpret_cast<unsigned short*>(v.sqldata)));
-                    break;
-                case SQL_TIMESTAMP: {
-                    const auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(v.sqldata);
-                    row[size_t(i)] = QDateTime(QDate::fromJulianDay(ts->timestamp_date + 2400001),
-                                               QTime::fromMSecsSinceStartOfDay(int(ts->timestamp_time / 10)));
-                    break;
-                }
-                default: break;
-                }
-            }
-            rows.push_back(std::move(row));
-        }
-        isc_dsql_free_statement(status, &stmt, DSQL_drop);
-        benchmark::DoNotOptimize(rows.size());
-        tr.commit();
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tv::bench::plainClientFetch(db.connection(), tr, Select));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
