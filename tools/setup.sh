@@ -7,7 +7,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libsodium-dev libzint-dev liblz4-dev fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libqt6sql6-ibase
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

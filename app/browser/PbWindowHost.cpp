@@ -6,6 +6,9 @@
 #include "data/TPDM.h"
 #include "recordform/TZR_FO.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace tv::app {
 
 PbWindowHost::PbWindowHost(TVostekPlus& services, DataModule dataModule)
@@ -39,6 +42,10 @@ T_pb& PbWindowHost::ensureWindow()
         TPDM& pdm = m_dataModule();
         m_window = std::make_unique<T_pb>(m_services, pdm.pFIBDatabase1, pdm.pFIBQueryP1);
         m_window->setProductEditor(&PbWindowHost::editProduct);
+        // The list is worked in all day: the whole screen, also without a window manager.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            m_window->setGeometry(screen->availableGeometry());
+        m_window->setWindowState(Qt::WindowMaximized);
     }
     return *m_window;
 }

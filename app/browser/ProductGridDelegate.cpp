@@ -1,5 +1,6 @@
 #include "ProductGridDelegate.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace tv::app {
@@ -27,9 +28,11 @@ void ProductGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         QStyledItemDelegate::paint(painter, cell, index);
         return;
     }
+    // Background and selection only: the base paint would fill the text in again.
     initStyleOption(&cell, index);
     cell.text.clear();
-    QStyledItemDelegate::paint(painter, cell, index);
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
     const int side = qMin(13, option.rect.height() - 4);
     QRect box(0, 0, side, side);
     box.moveCenter(option.rect.center());

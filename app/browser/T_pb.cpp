@@ -205,6 +205,7 @@ void T_pb::showRights()
     paint(m_ui.categoryP, m_rights.production);
     paint(m_ui.categoryU, m_rights.maintenance);
     paint(m_ui.categoryI, m_rights.other);
+    paint(m_ui.accessLevel, true);
     m_ui.accessLevel->setText(QString::number(m_rights.accessLevel));
 }
 

@@ -51,13 +51,14 @@ QLabel* indicatorPanel(const QString& name, const QString& text, QWidget* parent
     return panel;
 }
 
-records::TMultiFiltr* filterBox(const QString& name, const QString& caption, QWidget* parent, QLayout* layout)
+records::TMultiFiltr* filterBox(const QString& name, const QString& caption, QWidget* parent, QBoxLayout* layout)
 {
     auto* box = new records::TMultiFiltr(parent);
     box->setObjectName(name);
     box->setFCaption(caption);
-    box->setMinimumWidth(200);
-    layout->addWidget(box);
+    // The boxes give way first, so the whole bar fits a 1280-pixel screen.
+    box->setMinimumWidth(150);
+    layout->addWidget(box, 1);
     return box;
 }
 

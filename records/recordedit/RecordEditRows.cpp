@@ -98,6 +98,8 @@ void RecordEditRows::configure(int number, bool adding)
     const TZR_FOField& f = m_description.field(number);
     TMultiEdit* in = input(number);
     caption(number)->setText(f.Caption);
+    // Screen readers (and the end-to-end driver) name the field by its caption.
+    in->edit()->setAccessibleName(f.Caption.trimmed());
     in->setMeMode(f.kind());
     in->setMeOnTxt(f.OnText);
     in->setMeOffTxt(f.OffText);

@@ -99,6 +99,8 @@ TEST_F(MainWindowTest, EditModeHiddenWithoutPermissionsOneAndTwo)
     EXPECT_TRUE(control<QWidget>(u"PanelProductButtons"_s)->isHidden());
     EXPECT_TRUE(control<QWidget>(u"XiButton14"_s)->isHidden());
     EXPECT_EQ(control<QLabel>(u"PanelLevel"_s)->text(), u"2"_s);
+    // White on navy like the letters, or the number cannot be read.
+    EXPECT_EQ(control<QLabel>(u"PanelLevel"_s)->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(control<QLabel>(u"PanelUser"_s)->text(), u" Nowak Anna"_s);
 }
 

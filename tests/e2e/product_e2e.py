@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Drives the real program through its accessibility tree (AT-SPI) under a
+virtual X server: first start on fresh local databases, a failed and a good
+login, two products added in the record editor, the quick search finding one
+of them by its code, logout back to the login window. Checks the databases
+and the event log afterwards with isql. Screenshots go to the shots folder.
+
+run_e2e.sh sets up the X server, the session bus and the environment."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+program, shots = sys.argv[1], sys.argv[2]
+work = os.environ["E2E_WORK"]
+main_db = os.path.join(os.environ["TERVANA_DATA_DIR"], "quorixsoft/tvk51s/bazy/tvk5.fdb")
+proc = None
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    if proc is not None:
+        proc.kill()
+        print("--- program output", file=sys.stderr)
+        with open(os.path.join(work, "out.txt"), encoding="utf-8", errors="replace") as out:
+            sys.stderr.write(out.read())
+    sys.exit(1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        candidate = desktop.getChildAtIndex(i)
+        if candidate is not None and candidate.name == "tervana":
+            return candidate
+    return None
+
+
+def nodes(root, into_tables=False):
+    """Every node under root, depth first; table cells only when asked."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        role = node.getRoleName()
+        if (role == "table" and not into_tables) or role == "list":
+            continue
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        stack.extend(c for c in reversed(children) if c is not None)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def wait_for(find, what, timeout=60):
+    end = time.time() + timeout
+    while time.time() < end:
+        if proc.poll() is not None:
+            fail("the program ended while waiting for " + what)
+        try:
+            found = find()
+            if found is not None:
+                return found
+        except Exception:  # the tree changes under the walk; look again
+            pass
+        time.sleep(0.3)
+    fail("timed out waiting for " + what)
+
+
+def window(title):
+    def find():
+        app = application()
+        if app is None:
+            return None
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name == title and showing(w):
+                return w
+        return None
+    return wait_for(find, "window %r" % title)
+
+
+def control(parent, role, name):
+    for node in nodes(parent):
+        if node.getRoleName() == role and node.name == name and showing(node):
+            return node
+    fail("no %s %r in %r" % (role, name, parent.name))
+
+
+def press(parent, name):
+    control(parent, "push button", name).queryAction().doAction(0)
+
+
+def x_window(title):
+    """The X window id of a top-level window, for focus and screenshots."""
+    pattern = "^" + re.escape(title) + "$"
+    for _ in range(60):
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                             capture_output=True, text=True).stdout.split()
+        if ids:
+            return ids[-1]
+        time.sleep(0.5)
+    fail("no X window titled %r" % title)
+
+
+def type_into(window_title, field, text):
+    """Real key strokes into the field: focus its window, then the field."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(window_title)], check=True)
+    field.queryComponent().grabFocus()
+    wait_for(lambda: field if field.getState().contains(pyatspi.STATE_FOCUSED) else None,
+             "focus in a field of %r" % window_title, 10)
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def text_of(field):
+    t = field.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def screenshot(title, name):
+    time.sleep(1)
+    subprocess.run(["import", "-window", x_window(title), os.path.join(shots, name)], check=True)
+
+
+def grid_names(main):
+    """The Nazwa column of the product grid, top to bottom."""
+    for node in nodes(main):
+        if node.getRoleName() == "table" and showing(node) and node.childCount > 0:
+            table = node.queryTable()
+            headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
+            if "Nazwa" in headers:
+                column = headers.index("Nazwa")
+                return [table.getAccessibleAt(r, column).name for r in range(table.nRows)]
+    fail("no product grid")
+
+
+def isql(sql):
+    result = subprocess.run(["isql-fb", "-q", "-ch", "UTF8", "-user", "SYSDBA", main_db],
+                            input=sql, capture_output=True, text=True)
+    if result.returncode != 0:
+        fail("isql: " + result.stderr)
+    return [line.strip() for line in result.stdout.splitlines()
+            if line.strip() and not set(line.strip()) <= {"=", " "}]
+
+
+def add_product(main, name, code):
+    press(main, "Dodaj")
+    editor = window("Dodaj  ")
+    type_into("Dodaj  ", control(editor, "text", "Nazwa"), name)
+    type_into("Dodaj  ", control(editor, "text", "KOD 1"), code)
+    if text_of(control(editor, "text", "Nazwa")) != name:
+        fail("the name field holds %r" % text_of(control(editor, "text", "Nazwa")))
+    if not os.path.exists(os.path.join(shots, "record-editor.png")):
+        screenshot("Dodaj  ", "record-editor.png")
+    press(editor, "OK")
+    wait_for(lambda: None if showing(editor) else True, "the record editor to close")
+
+
+def main():
+    global proc
+    os.makedirs(shots, exist_ok=True)
+    out = open(os.path.join(work, "out.txt"), "w")
+    proc = subprocess.Popen([program], stdout=out, stderr=subprocess.STDOUT)
+
+    # First start: the databases and the administrator, password shown once.
+    notice = window(" ")
+    with open(os.path.join(work, "out.txt"), encoding="utf-8") as printed:
+        found = re.search(r"^Hasło: (\S+)$", printed.read(), re.M)
+    if not found:
+        fail("no administrator password printed")
+    password = found.group(1)
+    press(notice, "OK")
+
+    login = window("Tervana")
+    screenshot("Tervana", "login-window.png")
+    field = control(login, "password text", "")
+    type_into("Tervana", field, "wrong")
+    key("Return")
+    wait_for(lambda: True if text_of(field) == "" else None, "the password field emptied after a failed login")
+    if application() is None or not showing(login):
+        fail("the login window went away after a wrong password")
+    type_into("Tervana", field, password)
+    press(login, "Zaloguj")
+
+    main_window = window("Tervana 5")
+    control(main_window, "label", " Administrator ")
+    add_product(main_window, "Wałek e2e", "590111")
+    add_product(main_window, "Śruba e2e", "590222")
+    wait_for(lambda: True if sorted(grid_names(main_window)) == ["Wałek e2e", "Śruba e2e"] else None,
+             "both products in the grid")
+    screenshot("Tervana 5", "main-window.png")
+
+    press(main_window, "Szybkie szukanie [F4]")
+    code_window = window("wprowadz kod")
+    type_into("wprowadz kod", control(code_window, "text", ""), "590222")
+    key("Return")
+    wait_for(lambda: True if grid_names(main_window) == ["Śruba e2e"] else None,
+             "the quick search listing only the product with code 590222")
+
+    press(main_window, "Wyloguj")
+    wait_for(lambda: None if showing(main_window) else True, "the main window to close at logout")
+    window("Tervana")
+    proc.terminate()
+    try:
+        proc.wait(20)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+    rows = isql("select nazwa, bkod1 from p_prod order by id;")
+    if [r.split() for r in rows[1:]] != [["Wałek", "e2e", "590111"], ["Śruba", "e2e", "590222"]]:
+        fail("products stored: %r" % rows)
+    counts = [r for r in isql("select count(*) from log1 where te = 1 and ev = 'Logowanie';\n"
+                              "select count(*) from log1 where ev starting with 'Dodanie produktu ';")
+              if r.isdigit()]
+    if counts != ["1", "2"]:
+        fail("expected one login and two additions in the log, found %r" % counts)
+    print("e2e products: ok")
+
+
+main()
