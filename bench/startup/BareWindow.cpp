@@ -1,10 +1,15 @@
 // The floor for the program's start: a Qt Widgets program that shows one
 // plain window and, once it has been painted, says so like the program's
-// start-up hook and ends.
+// start-up hook and ends. With --text the window holds one line of text,
+// which brings in the font set-up that any window with words pays for.
 #include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,6 +44,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     BareWindow window;
     window.resize(400, 300);
+    if (QCoreApplication::arguments().contains(u"--text"_s))
+        (new QVBoxLayout(&window))->addWidget(new QLabel(u"Wpisz hasło"_s, &window));
     window.show();
     return QApplication::exec();
 }

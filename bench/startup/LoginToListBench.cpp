@@ -101,10 +101,14 @@ protected:
     }
 
 private:
+    // Every product in the model, and rows laid out from the top of the grid.
     bool listComplete() const
     {
         const tv::app::T_pb* window = m_host.window();
-        return window && window->ui().grid->model()->rowCount() == kProducts;
+        if (!window)
+            return false;
+        const QTableView* grid = window->ui().grid;
+        return grid->model()->rowCount() == kProducts && grid->indexAt(QPoint(1, 1)).row() == 0;
     }
 
     tv::app::PbWindowHost m_host;

@@ -1,6 +1,6 @@
 // From the start of a process to its first window shown and painted: the
-// program's login window beside a Qt Widgets program with one plain window,
-// on the same platform (QT_QPA_PLATFORM, offscreen unless set). Each run
+// program's login window beside a Qt Widgets program with one plain window
+// (and the same with one line of text), on the same platform (QT_QPA_PLATFORM, offscreen unless set). Each run
 // spawns the real binary; the timed part ends at its "shown" line, the exit
 // and the peak memory of the process are counters. The program starts on
 // local databases made beforehand, after one start that warms the caches.
@@ -164,7 +164,8 @@ StartWorld& world()
     return w;
 }
 
-void measureStarts(benchmark::State& state, const std::string& program, const std::string& marker)
+void measureStarts(benchmark::State& state, const std::string& program, const std::string& marker,
+                   const std::vector<std::string>& arguments = {})
 {
     StartWorld& w = world();
     if (!w.isReady()) {
@@ -174,7 +175,7 @@ void measureStarts(benchmark::State& state, const std::string& program, const st
     double exitSum = 0;
     double peak = 0;
     for (auto _ : state) {
-        const Run run = runOnce(program, {}, marker, w.errorFile());
+        const Run run = runOnce(program, arguments, marker, w.errorFile());
         if (!run.shown || !run.exited) {
             const std::string why =
                 "no window shown, or no clean end: " + run.output + readFile(QString::fromStdString(w.errorFile()));
@@ -200,6 +201,11 @@ void BareWidgetsWindow(benchmark::State& state)
     measureStarts(state, BARE_WINDOW_PROGRAM, StartWorld::kBareMarker);
 }
 
+void BareWidgetsWindowWithText(benchmark::State& state)
+{
+    measureStarts(state, BARE_WINDOW_PROGRAM, StartWorld::kBareMarker, {"--text"});
+}
+
 void StartArgs(benchmark::internal::Benchmark* b)
 {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns);
@@ -209,6 +215,7 @@ void StartArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(ProgramToLoginWindow)->Apply(StartArgs);
 BENCHMARK(BareWidgetsWindow)->Apply(StartArgs);
+BENCHMARK(BareWidgetsWindowWithText)->Apply(StartArgs);
 
 int main(int argc, char** argv)
 {
