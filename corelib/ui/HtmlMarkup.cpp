@@ -35,6 +35,17 @@ QString attribute(const QString& tagBody, const QString& name)
     return {};
 }
 
+// "x" by name, or the value the information texts give without a name
+// (<ind ="200">).
+int indentValue(const QString& tagBody)
+{
+    const QString named = attribute(tagBody, u"x"_s);
+    if (!named.isEmpty())
+        return named.toInt();
+    static const QRegularExpression bare(u"^\\s*\\w+\\s*=\\s*\"?(\\d+)"_s);
+    return bare.match(tagBody).captured(1).toInt();
+}
+
 } // namespace
 
 QColor markupColour(const QString& value)
@@ -91,7 +102,7 @@ QList<HtmlToken> parseHtmlMarkup(const QString& html)
             tokens.append(style(HtmlToken{HtmlToken::Kind::Break}));
         } else if (name == u"ind" && !closing) {
             HtmlToken t{HtmlToken::Kind::Indent};
-            t.value = qMax(0, attribute(body, u"x"_s).toInt());
+            t.value = qMax(0, indentValue(body));
             tokens.append(style(t));
         } else if (name == u"img" && !closing) {
             const QString src = attribute(body, u"src"_s);

@@ -59,11 +59,14 @@ TEST_F(HtmlLabelLayout, BreakStartsANewLineAtTheLeft)
 
 TEST_F(HtmlLabelLayout, IndentMovesToTheGivenX)
 {
-    const auto runs = layout(u"Name:<ind x=\"200\">value"_s);
-    ASSERT_EQ(runs.size(), 2);
-    EXPECT_EQ(runs[1].text, u"value"_s);
-    EXPECT_EQ(runs[1].rect.left(), 200);
-    EXPECT_EQ(runs[1].rect.top(), 0);
+    // The information texts write the tag without the attribute's name.
+    for (const QString& tag : {u"<ind x=\"200\">"_s, u"<ind =\"200\">"_s, u"<IND X=200>"_s}) {
+        const auto runs = layout(u"Name:"_s + tag + u"value"_s);
+        ASSERT_EQ(runs.size(), 2) << tag.toStdString();
+        EXPECT_EQ(runs[1].text, u"value"_s) << tag.toStdString();
+        EXPECT_EQ(runs[1].rect.left(), 200) << tag.toStdString();
+        EXPECT_EQ(runs[1].rect.top(), 0) << tag.toStdString();
+    }
 }
 
 struct ColourCase
