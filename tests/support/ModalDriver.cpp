@@ -1,5 +1,7 @@
 #include "ModalDriver.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -163,13 +165,14 @@ void ModalDriver::poll()
         modal = nullptr;
 
     if (m_steps.empty()) {
-        // A modal window nobody expects would block the test for ever.
-        if (!modal || m_running > 0) {
+        // A modal window nobody expects would block the test for ever, also
+        // one that opens inside a step (the step's action then never returns).
+        if (!modal || isStepWindow(modal)) {
             m_waiting.restart();
         } else if (m_waiting.hasExpired(m_timeout.count())) {
             ADD_FAILURE() << "unexpected modal window '" << modal->objectName().toStdString() << "' ("
                           << modal->windowTitle().toStdString() << ") closed by the driver";
-            closeAllModals();
+            closeModalsAboveSteps();
             m_waiting.restart();
         }
         return;
@@ -180,6 +183,7 @@ void ModalDriver::poll()
         m_steps.pop_front();
         m_lastWindow = modal;
         ++m_running;
+        m_stepWindows.emplace_back(modal);
         // Queued, not run here: a step that opens a nested modal window must
         // not block this timer, which drives the following steps.
         QMetaObject::invokeMethod(
@@ -212,6 +216,7 @@ void ModalDriver::runStep(QPointer<QWidget> window, Step step)
         ADD_FAILURE() << "window '" << step.windowName.toStdString() << "' closed before its step ran";
     ++m_stepsRun;
     --m_running;
+    std::erase_if(m_stepWindows, [&](const QPointer<QWidget>& w) { return !w || w == window; });
     if (handle.broken()) {
         m_steps.clear();
         closeAllModals();
@@ -219,11 +224,27 @@ void ModalDriver::runStep(QPointer<QWidget> window, Step step)
     m_waiting.restart();
 }
 
+bool ModalDriver::isStepWindow(const QWidget* window) const
+{
+    return std::any_of(m_stepWindows.begin(), m_stepWindows.end(),
+                       [&](const QPointer<QWidget>& w) { return w == window; });
+}
+
+void ModalDriver::closeModalsAboveSteps()
+{
+    closeModals([this](const QWidget* modal) { return isStepWindow(modal); });
+}
+
 void ModalDriver::closeAllModals()
+{
+    closeModals([](const QWidget*) { return false; });
+}
+
+void ModalDriver::closeModals(const std::function<bool(const QWidget*)>& keep)
 {
     for (int guard = 0; guard < 32; ++guard) {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || keep(modal))
             return;
         ++m_forcedCloses;
         if (auto* dialog = qobject_cast<QDialog*>(modal))

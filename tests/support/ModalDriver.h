@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace tv::test {
 
@@ -94,6 +95,11 @@ private:
     void poll();
     void runStep(QPointer<QWidget> window, Step step);
     void closeAllModals();
+    // Closes modal windows opened on top of the windows whose steps are running.
+    void closeModalsAboveSteps();
+    // Closes the active modal window until there is none or keep() says stop.
+    void closeModals(const std::function<bool(const QWidget*)>& keep);
+    bool isStepWindow(const QWidget* window) const;
     static bool matches(const QWidget* window, const QString& name);
 
     std::deque<Step> m_steps;
@@ -101,6 +107,7 @@ private:
     QElapsedTimer m_waiting;
     std::chrono::milliseconds m_timeout;
     QPointer<QWidget> m_lastWindow;
+    std::vector<QPointer<QWidget>> m_stepWindows;
     int m_running = 0;
     int m_stepsRun = 0;
     int m_forcedCloses = 0;

@@ -105,3 +105,25 @@ TEST(ModalDriver, AStepThatNeverRanFailsTheTest)
         },
         "modal step for window 'Never' never ran");
 }
+
+TEST(ModalDriver, ClosesAWindowNobodyExpectsThatOpensInsideAStep)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QDialog outer;
+            outer.setObjectName(u"Outer"_s);
+            auto* open = new QPushButton(u"Open"_s, &outer);
+            open->setObjectName(u"Open"_s);
+            int inner = -1;
+            QObject::connect(open, &QPushButton::clicked, &outer, [&] {
+                inner = runDialog(u"Surprise"_s);
+                outer.accept();
+            });
+            ModalDriver driver(200ms);
+            // The click does not return while the surprise is open.
+            driver.expect(u"Outer"_s, [](ModalWindow& w) { w.click(u"Open"_s); });
+            EXPECT_EQ(outer.exec(), QDialog::Accepted);
+            EXPECT_EQ(inner, QDialog::Rejected);
+        },
+        "unexpected modal window 'Surprise'");
+}
