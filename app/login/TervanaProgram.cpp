@@ -60,9 +60,17 @@ void TervanaProgram::setMainWindow(MainWindowHost* mainWindow)
         m_controller->setMainWindow(mainWindow);
 }
 
-void TervanaProgram::start()
+bool TervanaProgram::start()
 {
     QString why;
+    // Outside tools find the running program by its debug link; without it
+    // the program does not start.
+    if (!m_services.DebugLink.open(&why)) {
+        QTextStream(stderr) << why << Qt::endl;
+        ui::VdxSet::vsCentreOnScreen();
+        ui::VdxSet::Dok1(why, true, 2);
+        return false;
+    }
     if (!m_install.load(&why))
         qWarning().noquote() << u"Installation settings not readable:"_s << m_install.fileName() << why;
 
@@ -84,11 +92,13 @@ void TervanaProgram::start()
     if (qgetenv("TERVANA_TESTING") == "1" && qgetenv("TERVANA_QUIT_WHEN_SHOWN") == "1")
         m_form1->installEventFilter(new QuitWhenShown(m_form1.get()));
     m_form1->show();
+    return true;
 }
 
 int TervanaProgram::run()
 {
-    start();
+    if (!start())
+        return 1;
     return QApplication::exec();
 }
 

@@ -27,9 +27,10 @@ public:
     explicit TervanaProgram(TVostekPlus& services);
     ~TervanaProgram();
 
-    // Creates everything and shows the login window; the databases open on
-    // its first activation.
-    void start();
+    // Opens the debug link, creates everything and shows the login window;
+    // the databases open on its first activation. False when start-up stopped
+    // (the reason shown).
+    bool start();
     // start(), then the message loop until the login window closes.
     int run();
 

@@ -35,6 +35,12 @@ TKDebugLink::~TKDebugLink()
     close();
 }
 
+void TKDebugLink::setName(const QString& name)
+{
+    if (!isOpen())
+        m_name = name;
+}
+
 bool TKDebugLink::open(QString* error)
 {
     if (isOpen())

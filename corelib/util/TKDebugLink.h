@@ -18,6 +18,9 @@ public:
     ~TKDebugLink();
     Q_DISABLE_COPY_MOVE(TKDebugLink)
 
+    // Another name (tests keep off the running program's link); ignored while open.
+    void setName(const QString& name);
+
     // Creates (or joins) and maps the section. On failure returns false and
     // sets error to the text start-up shows before it stops.
     bool open(QString* error = nullptr);

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using tv::test::LoginFixture;
 using tv::test::ModalDriver;
@@ -182,3 +184,27 @@ TEST_F(LoginWindow, CloseAsksAndClosesOnYes)
 }
 
 } // namespace
+
+TEST_F(LoginFixture, StartHoldsTheDebugLinkAndStopsWithoutIt)
+{
+    // A name that cannot be opened: a link where the section should be.
+    const QByteArray path = "/dev/shm/" + QFile::encodeName(m_services.DebugLink.name());
+    ASSERT_EQ(::symlink("/nonexistent/tervana", path.constData()), 0) << path.constData();
+    {
+        ModalDriver driver;
+        QString shown;
+        driver.expect(u"Tok1"_s, [&](ModalWindow& w) {
+            shown = w.text(u"Label1"_s);
+            w.click(u"XiButton1"_s);
+        });
+        EXPECT_FALSE(m_program->start());
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shown, u"Error creating memory mapped file"_s);
+    }
+    EXPECT_FALSE(m_services.DebugLink.isOpen());
+    ::unlink(path.constData());
+
+    startProgram();
+    EXPECT_TRUE(m_services.DebugLink.isOpen());
+    EXPECT_TRUE(m_program->Form1().isVisible());
+}
