@@ -8,6 +8,7 @@
 #include "recordform/RecordDictionaryHook.h"
 #include "recordform/TZR_FO.h"
 #include "ui/TVostekPlus.h"
+#include "ui/VdxSet.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
 
@@ -280,7 +281,12 @@ void RecordEditRows::fieldButton(int number)
             in->setVString(users.PickedName);
         }
     }
-    if (f.ButtonAction == 2 && m_description.EditorHook) {
+    if (f.ButtonAction == 1) {
+        QString address;
+        ui::VdxSet::Dgetielink(u"adres www"_s, 2, address);
+        if (!address.isEmpty())
+            in->setVString(address);
+    } else if (f.ButtonAction == 2 && m_description.EditorHook) {
         if (m_description.EditorHook(quint8(f.ButtonParam & 0xFF)))
             in->setVString(VostekPlus().HookValues.at(0).Text);
     }

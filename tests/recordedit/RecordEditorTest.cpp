@@ -339,6 +339,45 @@ TEST_F(RecordEditor, ExtraButtonFillsFieldsFromTheHook)
     fo.EditorHook = nullptr;
 }
 
+TEST_F(RecordEditor, FieldButtonAsksForAnAddressOrCallsTheHook)
+{
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    fo.field(2).ButtonAction = 1;
+    fo.field(2).ShowButton = true;
+    fo.field(7).ButtonAction = 2;
+    fo.field(7).ButtonParam = 0x1207;
+    fo.field(7).ShowButton = true;
+    QList<quint8> calls;
+    fo.EditorHook = [&calls](quint8 param) {
+        calls.append(param);
+        tv::VostekPlus().HookValues.at(0).Text = u"z haka"_s;
+        return true;
+    };
+    const auto pressButton = [](ModalWindow& w, int number) {
+        field(w, number)->findChild<QAbstractButton*>(u"Button"_s)->click();
+    };
+    ModalDriver driver;
+    driver.expect(Editor, [&](ModalWindow& w) {
+        pressButton(w, 2);
+        EXPECT_EQ(field(w, 2)->text(), u"https://example.com/wałek"_s);
+        pressButton(w, 2); // cancelled: the text stays
+        EXPECT_EQ(field(w, 2)->text(), u"https://example.com/wałek"_s);
+        pressButton(w, 7);
+        EXPECT_EQ(field(w, 7)->text(), u"z haka"_s);
+        w.click(u"XiButton2"_s);
+    });
+    driver.expect(u"Tgetie1"_s, [](ModalWindow& w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"adres www"_s);
+        w.type(u"Edit1"_s, u"https://example.com/wałek"_s);
+        w.click(u"XiButton1"_s);
+    });
+    driver.expect(u"Tgetie1"_s, [](ModalWindow& w) { w.click(u"XiButton2"_s); });
+    EXPECT_FALSE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    EXPECT_EQ(calls, QList<quint8>{0x07});
+    fo.EditorHook = nullptr;
+}
+
 TEST_F(RecordEditor, FirstActivationMovesThePointerBesideTheFirstInput)
 {
     auto& products = open(u"p_prod"_s);
