@@ -1,5 +1,7 @@
 #include "MarkupCellDelegate.h"
 
+#include "CellBackground.h"
+
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -38,8 +40,7 @@ void MarkupCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QStyleOptionViewItem plain = option;
     initStyleOption(&plain, index);
     const QString markup = plain.text;
-    plain.text.clear();
-    QStyledItemDelegate::paint(painter, plain, index);
+    drawCellBackground(painter, plain);
 
     painter->save();
     painter->setClipRect(option.rect);

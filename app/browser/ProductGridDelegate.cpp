@@ -1,6 +1,7 @@
 #include "ProductGridDelegate.h"
 
-#include <QApplication>
+#include "CellBackground.h"
+
 #include <QPainter>
 
 namespace tv::app {
@@ -28,11 +29,8 @@ void ProductGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         QStyledItemDelegate::paint(painter, cell, index);
         return;
     }
-    // Background and selection only: the base paint would fill the text in again.
     initStyleOption(&cell, index);
-    cell.text.clear();
-    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+    drawCellBackground(painter, cell);
     const int side = qMin(13, option.rect.height() - 4);
     QRect box(0, 0, side, side);
     box.moveCenter(option.rect.center());

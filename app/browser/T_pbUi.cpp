@@ -88,6 +88,9 @@ void T_pbUi::build(QDialog* window)
     splitter->setChildrenCollapsible(false);
     buildGrid(splitter);
     buildTabs(splitter);
+    // The list is what people scan; the tabs keep their minimum below it.
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
 }
 

@@ -197,6 +197,9 @@ def main():
     add_product(main_window, "Śruba e2e", "590222")
     wait_for(lambda: True if sorted(grid_names(main_window)) == ["Wałek e2e", "Śruba e2e"] else None,
              "both products in the grid")
+    # The product tab shows the current product in the information grid.
+    product_tab = control(main_window, "page tab", "Produkt")
+    product_tab.queryAction().doAction(0)
     screenshot("Tervana 5", "main-window.png")
 
     press(main_window, "Szybkie szukanie [F4]")
