@@ -42,7 +42,6 @@ Tgetkod::Tgetkod(QWidget* owner)
 {
     setObjectName(u"getkod"_s);
     setWindowTitle(u"wprowadz kod"_s);
-    setFixedSize(322, 96);
 
     auto* image = new QLabel(this);
     image->setObjectName(u"Image1"_s);
@@ -61,6 +60,14 @@ Tgetkod::Tgetkod(QWidget* owner)
     m_edit->setGeometry(64, 56, 250, 24);
     m_edit->applyScheme(0);
     m_edit->installEventFilter(this);
+
+    // Wide enough for the longer note in the font at hand.
+    line1->adjustSize();
+    line2->adjustSize();
+    const int textWidth = qMax(qMax(line1->width(), line2->width()), m_edit->width());
+    line1->resize(textWidth, line1->height());
+    line2->resize(textWidth, line2->height());
+    setFixedSize(64 + textWidth + 8, 96);
 }
 
 QString Tgetkod::code() const

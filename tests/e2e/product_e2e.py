@@ -205,6 +205,7 @@ def main():
     press(main_window, "Szybkie szukanie [F4]")
     code_window = window("wprowadz kod")
     type_into("wprowadz kod", control(code_window, "text", ""), "590222")
+    screenshot("wprowadz kod", "code-entry.png")
     key("Return")
     wait_for(lambda: True if grid_names(main_window) == ["Śruba e2e"] else None,
              "the quick search listing only the product with code 590222")

@@ -3,6 +3,7 @@
 #include "look/TxiEdit.h"
 #include "settings/Tgetkod.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,4 +49,15 @@ TEST(CodeEntryTest, ResultCodesAndActivationEmptiesTheField)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.result(), 0);
     EXPECT_TRUE(window.code().isEmpty());
+}
+
+TEST(CodeEntryTest, BothNotesFitTheWindow)
+{
+    Tgetkod window;
+    for (const char* name : {"Label1", "Label2"}) {
+        auto* note = window.findChild<QLabel*>(QLatin1StringView(name));
+        ASSERT_NE(note, nullptr) << name;
+        EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text())) << name;
+        EXPECT_LE(note->geometry().right(), window.width()) << name;
+    }
 }
