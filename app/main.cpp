@@ -12,5 +12,6 @@ int main(int argc, char** argv)
     tv::app::TervanaProgram program(services);
     tv::app::PbWindowHost mainWindow(services, [&program]() -> tv::app::TPDM& { return program.PDM(); });
     program.setMainWindow(&mainWindow);
+    program.watchTerminationSignals();
     return program.run();
 }

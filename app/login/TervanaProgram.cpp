@@ -3,6 +3,7 @@
 #include "FirstStart.h"
 #include "LoginController.h"
 #include "TForm1.h"
+#include "TerminationSignals.h"
 #include "data/TPDM.h"
 #include "schema/DatabasePaths.h"
 #include "ui/TVostekPlus.h"
@@ -99,7 +100,22 @@ int TervanaProgram::run()
 {
     if (!start())
         return 1;
+    // A signal during the first start's notice ended only the nested loop.
+    if (m_terminating)
+        return 0;
     return QApplication::exec();
+}
+
+void TervanaProgram::watchTerminationSignals()
+{
+    if (m_signals)
+        return;
+    m_signals = std::make_unique<TerminationSignals>();
+    QObject::connect(m_signals.get(), &TerminationSignals::received, m_signals.get(), [this](int signal) {
+        QTextStream(stderr) << u"zakończenie na sygnał "_s << signal << Qt::endl;
+        m_terminating = true;
+        QCoreApplication::exit(0);
+    });
 }
 
 void TervanaProgram::firstStart()

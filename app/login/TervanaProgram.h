@@ -14,6 +14,7 @@ namespace tv::app {
 
 class LoginController;
 class MainWindowHost;
+class TerminationSignals;
 class TForm1;
 class TPDM;
 
@@ -35,6 +36,9 @@ public:
     int run();
 
     void setMainWindow(MainWindowHost* mainWindow);
+    // SIGTERM, SIGINT and SIGHUP end every running event loop, modal
+    // windows' included, and the program leaves through its normal exit.
+    void watchTerminationSignals();
 
     TForm1& Form1() const { return *m_form1; }
     TPDM& PDM() const { return *m_pdm; }
@@ -53,6 +57,8 @@ private:
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TPDM> m_pdm;
     std::unique_ptr<LoginController> m_controller;
+    std::unique_ptr<TerminationSignals> m_signals;
+    bool m_terminating = false;
 };
 
 } // namespace tv::app
