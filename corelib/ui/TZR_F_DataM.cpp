@@ -23,10 +23,6 @@ TZR_F_DataM::TZR_F_DataM(QWidget* parent) : QWidget(parent)
     initUiResources();
     setObjectName(u"ZR_F_DataM"_s);
     setAttribute(Qt::WA_DontShowOnScreen);
-    image_Tab1_1.load(tabImagePath(1, false));
-    Image_tab1_2.load(tabImagePath(1, true));
-    image_Tab2_1.load(tabImagePath(2, false));
-    image_Tab2_2.load(tabImagePath(2, true));
     current() = this;
 }
 
@@ -39,6 +35,14 @@ TZR_F_DataM::~TZR_F_DataM()
 TZR_F_DataM* TZR_F_DataM::instance()
 {
     return current();
+}
+
+const QPixmap& TZR_F_DataM::picture(int slot, int style, bool active) const
+{
+    QPixmap& image = m_pictures.at(slot);
+    if (image.isNull())
+        image.load(tabImagePath(style, active));
+    return image;
 }
 
 QString TZR_F_DataM::tabImagePath(int style, bool active)

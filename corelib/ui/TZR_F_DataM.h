@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 namespace tv::ui {
 
 // Hidden form of shared resources: the tab images page controls are styled
@@ -22,10 +24,17 @@ public:
     // Resource paths of the pictures (style sheets name them).
     static QString tabImagePath(int style, bool active);
 
-    QPixmap image_Tab1_1;
-    QPixmap Image_tab1_2;
-    QPixmap image_Tab2_1;
-    QPixmap image_Tab2_2;
+    // The pictures themselves, read on first use: reading an SVG at start-up
+    // would load the image plugins before the login window is painted.
+    const QPixmap& image_Tab1_1() const { return picture(0, 1, false); }
+    const QPixmap& Image_tab1_2() const { return picture(1, 1, true); }
+    const QPixmap& image_Tab2_1() const { return picture(2, 2, false); }
+    const QPixmap& image_Tab2_2() const { return picture(3, 2, true); }
+
+private:
+    const QPixmap& picture(int slot, int style, bool active) const;
+
+    mutable std::array<QPixmap, 4> m_pictures;
 };
 
 } // namespace tv::ui

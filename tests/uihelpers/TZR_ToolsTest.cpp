@@ -56,8 +56,9 @@ TEST(TZR_Tools, PageControlUsesTabPicturesOnlyWhenTheFormExists)
         EXPECT_EQ(TZR_F_DataM::instance(), &form);
         EXPECT_FALSE(form.isVisible());
         for (const QPixmap* image :
-             {&form.image_Tab1_1, &form.Image_tab1_2, &form.image_Tab2_1, &form.image_Tab2_2})
+             {&form.image_Tab1_1(), &form.Image_tab1_2(), &form.image_Tab2_1(), &form.image_Tab2_2()})
             EXPECT_FALSE(image->isNull());
+        EXPECT_NE(form.image_Tab1_1().toImage(), form.Image_tab1_2().toImage());
 
         tools.StylePageControl(&pages, 1);
         EXPECT_TRUE(pages.styleSheet().contains(TZR_F_DataM::tabImagePath(1, false)));
