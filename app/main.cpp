@@ -1,6 +1,5 @@
 #include "browser/PbWindowHost.h"
 #include "login/TervanaProgram.h"
-
 #include "ui/TVostekPlus.h"
 
 #include <QApplication>

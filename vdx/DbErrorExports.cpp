@@ -1,10 +1,9 @@
 // Exports of the connection error window and the INI editor.
-#include "vdx.h"
-
 #include "BorderText.h"
 #include "FailureGuard.h"
 #include "dialogs/Tfdberror.h"
 #include "dialogs/Tiniedit.h"
+#include "vdx.h"
 
 using namespace tv::vdx;
 
@@ -15,9 +14,9 @@ void ddberror(const char* title, const char* subtitle, const char* iniPath, cons
 {
     guardedRun("ddberror", [&] {
         Tfdberror window;
-        window.setup({hostText(title), hostText(subtitle), hostText(iniPath), hostText(database),
-                      hostText(errorText)},
-                     scheme);
+        window.setup(
+            {hostText(title), hostText(subtitle), hostText(iniPath), hostText(database), hostText(errorText)},
+            scheme);
         window.runModal();
     });
 }

@@ -1,11 +1,10 @@
 // Exports of the calculators and the number keypad.
-#include "vdx.h"
-
 #include "BorderText.h"
 #include "FailureGuard.h"
 #include "dialogs/TCalcGetNum.h"
 #include "dialogs/TmCalc.h"
 #include "logic/NumberText.h"
+#include "vdx.h"
 
 using namespace tv::vdx;
 

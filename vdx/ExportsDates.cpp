@@ -1,6 +1,4 @@
 // Exports of the date, time, month, year range and duration pickers.
-#include "vdx.h"
-
 #include "BorderText.h"
 #include "FailureGuard.h"
 #include "dialogs/Tcodetime.h"
@@ -8,13 +6,13 @@
 #include "dialogs/Tfdt.h"
 #include "dialogs/Tfgetmc.h"
 #include "util/Clock.h"
+#include "vdx.h"
 
 using namespace tv::vdx;
 
 namespace {
 
-double pickDate(const char* exportName, Tfdt::Mode mode, const char* caption, double initial,
-                uint8_t scheme)
+double pickDate(const char* exportName, Tfdt::Mode mode, const char* caption, double initial, uint8_t scheme)
 {
     return guardedCall(exportName, tv::util::Clock::nowDays(), [&] {
         Tfdt window(mode);

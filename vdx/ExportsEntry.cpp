@@ -1,6 +1,4 @@
 // Exports of the text and number entry dialogs.
-#include "vdx.h"
-
 #include "BorderText.h"
 #include "FailureGuard.h"
 #include "TextResults.h"
@@ -8,6 +6,7 @@
 #include "dialogs/Tgetnum2.h"
 #include "dialogs/Tgetnum3.h"
 #include "dialogs/Tgetsymb.h"
+#include "vdx.h"
 
 using namespace tv::vdx;
 
@@ -17,8 +16,8 @@ namespace {
 constexpr const char* SymbolResult = "Dgsymbol";
 const char* const EmptyText = "";
 
-const char* askSymbol(const char* exportName, const char* title, const char* initial,
-                      const char* prompt, uint8_t filter, uint8_t maxLength, uint8_t scheme)
+const char* askSymbol(const char* exportName, const char* title, const char* initial, const char* prompt,
+                      uint8_t filter, uint8_t maxLength, uint8_t scheme)
 {
     return guardedCall(exportName, EmptyText, [&] {
         const QString start = hostText(initial);
@@ -34,8 +33,7 @@ const char* askSymbol(const char* exportName, const char* title, const char* ini
 
 extern "C" {
 
-const char* Dgsymbol(const char* title, const char* prompt, uint8_t filter, uint8_t maxLength,
-                     uint8_t scheme)
+const char* Dgsymbol(const char* title, const char* prompt, uint8_t filter, uint8_t maxLength, uint8_t scheme)
 {
     return askSymbol("Dgsymbol", title, nullptr, prompt, filter, maxLength, scheme);
 }

@@ -1,17 +1,16 @@
 // Exports of the period pickers.
-#include "vdx.h"
-
 #include "BorderText.h"
 #include "FailureGuard.h"
 #include "dialogs/Tfdt2.h"
 #include "logic/ClosingRules.h"
+#include "vdx.h"
 
 using namespace tv::vdx;
 
 namespace {
 
-void pickPeriod(const char* exportName, Tfdt2::Mode mode, VdxPeriod* result, const char* caption,
-                double from, double to, uint8_t scheme)
+void pickPeriod(const char* exportName, Tfdt2::Mode mode, VdxPeriod* result, const char* caption, double from,
+                double to, uint8_t scheme)
 {
     if (!result)
         return;

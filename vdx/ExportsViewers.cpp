@@ -1,7 +1,5 @@
 // Exports of the link and folder pickers, list and file viewers, wait window
 // and about box.
-#include "vdx.h"
-
 #include "BorderText.h"
 #include "FailureGuard.h"
 #include "TextResults.h"
@@ -15,13 +13,13 @@
 #include "dialogs/Txwait.h"
 #include "logic/BrowserSession.h"
 #include "logic/TipsSettings.h"
+#include "vdx.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QRandomGenerator>
-
 #include <stdexcept>
 
 using namespace tv::vdx;

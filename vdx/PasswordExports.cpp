@@ -1,11 +1,10 @@
 // Exports of the password dialogs.
-#include "vdx.h"
-
 #include "FailureGuard.h"
 #include "TextResults.h"
 #include "dialogs/TPass.h"
 #include "dialogs/TSetPass.h"
 #include "look/TxiEdit.h"
+#include "vdx.h"
 
 using namespace tv::vdx;
 

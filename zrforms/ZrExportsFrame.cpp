@@ -1,7 +1,6 @@
-#include "zrforms.h"
-
 #include "frame/ZrFrame.h"
 #include "text/Win1250.h"
+#include "zrforms.h"
 
 namespace {
 // Created as the library loads, like the folder holder of the original.

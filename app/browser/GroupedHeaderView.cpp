@@ -4,8 +4,7 @@
 
 namespace tv::app {
 
-GroupedHeaderView::GroupedHeaderView(QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent)
+GroupedHeaderView::GroupedHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionsClickable(false);
 }

@@ -8,10 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
-MarkupCellDelegate::MarkupCellDelegate(QObject* parent)
-    : QStyledItemDelegate(parent)
-{
-}
+MarkupCellDelegate::MarkupCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 QList<MarkupCellDelegate::Run> MarkupCellDelegate::parse(const QString& markup)
 {

@@ -1,7 +1,6 @@
 #include "PbWindowHost.h"
 
 #include "T_pb.h"
-
 #include "data/RecordDescriptions.h"
 #include "data/TPDM.h"
 #include "recordform/TZR_FO.h"
@@ -12,8 +11,7 @@
 namespace tv::app {
 
 PbWindowHost::PbWindowHost(TVostekPlus& services, DataModule dataModule)
-    : m_services(services)
-    , m_dataModule(std::move(dataModule))
+    : m_services(services), m_dataModule(std::move(dataModule))
 {
 }
 

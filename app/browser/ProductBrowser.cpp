@@ -8,9 +8,7 @@
 namespace tv::app {
 
 ProductBrowser::ProductBrowser(db::BrowseDataset& dataset, StateSource state, QObject* parent)
-    : QObject(parent)
-    , m_dataset(dataset)
-    , m_state(std::move(state))
+    : QObject(parent), m_dataset(dataset), m_state(std::move(state))
 {
 }
 

@@ -1,7 +1,6 @@
 #include "ProductCommands.h"
 
 #include "ProductBrowser.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -20,15 +19,14 @@ constexpr int kPermissionEdit = 2;
 } // namespace
 
 ProductCommands::ProductCommands(TVostekPlus& services, ProductBrowser& browser, db::FbQuery& query)
-    : m_services(services)
-    , m_browser(browser)
-    , m_query(query)
+    : m_services(services), m_browser(browser), m_query(query)
 {
 }
 
 bool ProductCommands::canAdd() const
 {
-    return m_services.Users.HasPermission(kPermissionAdmin) && m_services.Users.HasPermission(kPermissionEdit);
+    return m_services.Users.HasPermission(kPermissionAdmin) &&
+           m_services.Users.HasPermission(kPermissionEdit);
 }
 
 bool ProductCommands::add()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 namespace tv {
@@ -22,7 +21,12 @@ class ProductBrowser;
 class ProductCommands final
 {
 public:
-    enum EditMode { Add = 0, Edit = 1, Clone = 2 };
+    enum EditMode
+    {
+        Add = 0,
+        Edit = 1,
+        Clone = 2
+    };
     // Opens the record editor on the product dataset; true when saved, the
     // saved id then being in the services object's LastId.
     using Editor = std::function<bool(db::BrowseDataset& dataset, int mode)>;

@@ -7,8 +7,7 @@
 namespace tv::app {
 
 ProductGridDelegate::ProductGridDelegate(int checkColumn, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , m_checkColumn(checkColumn)
+    : QStyledItemDelegate(parent), m_checkColumn(checkColumn)
 {
 }
 

@@ -16,7 +16,8 @@ public:
     int checkColumn() const { return m_checkColumn; }
     static bool ticked(const QVariant& value);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     int m_checkColumn = -1;

@@ -1,7 +1,6 @@
 #include "ProductInfo.h"
 
 #include "TSGS.h"
-
 #include "db/BrowseDataset.h"
 
 #include <QTableWidget>

@@ -57,9 +57,10 @@ ProductQuery ProductQueryBuilder::listQuery(const ProductFilterValues& filters, 
 ProductQuery ProductQueryBuilder::quickSearchQuery(const QString& code, int sortIndex)
 {
     ProductQuery query;
-    query.lines << u"Select * from p_prod "_s << u"where archiwum =0 "_s << u"and ("_s
-                << u"(upper( sym1 ) = :ss ) or (upper( sym2 )= :ss ) or (upper( bkod1 )= :ss ) or (upper( bkod2 )= :ss ) "_s
-                << u")"_s;
+    query.lines
+        << u"Select * from p_prod "_s << u"where archiwum =0 "_s << u"and ("_s
+        << u"(upper( sym1 ) = :ss ) or (upper( sym2 )= :ss ) or (upper( bkod1 )= :ss ) or (upper( bkod2 )= :ss ) "_s
+        << u")"_s;
     query.params.append({u"ss"_s, code.toUpper()});
     appendOrder(query, sortIndex);
     return query;

@@ -8,10 +8,10 @@ namespace tv::app {
 // (1 "Administracja", 2 "Edycja danych", 3-6 categories, 7-8 file levels).
 struct SessionRights
 {
-    bool technology = false; // T
-    bool production = false; // P
+    bool technology = false;  // T
+    bool production = false;  // P
     bool maintenance = false; // U
-    bool other = false; // I
+    bool other = false;       // I
     int accessLevel = 0;
     bool administration = false;
     bool editMode = false; // and the toggle shown

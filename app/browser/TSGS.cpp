@@ -9,10 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
-TSGS::TSGS(QTableWidget* grid)
-    : m_grid(grid)
-{
-}
+TSGS::TSGS(QTableWidget* grid) : m_grid(grid) {}
 
 void TSGS::Init()
 {

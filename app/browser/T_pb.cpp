@@ -6,7 +6,6 @@
 #include "ProductInfo.h"
 #include "TSGS.h"
 #include "Tibtimer.h"
-
 #include "db/BrowseDataset.h"
 #include "db/DatasetModel.h"
 #include "db/FbError.h"
@@ -22,9 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -40,13 +39,10 @@ const QString kStationSection = u"set"_s;
 } // namespace
 
 T_pb::T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQuery, QWidget* parent)
-    : QDialog(parent)
-    , m_services(services)
-    , m_mainQuery(mainQuery)
-    , m_transaction(std::make_unique<db::FbTransaction>(mainDb))
-    , m_products(std::make_unique<db::BrowseDataset>(mainDb, *m_transaction))
-    , m_sgs(std::make_unique<TSGS>())
-    , m_scrollTimer(new Tibtimer(this))
+    : QDialog(parent), m_services(services), m_mainQuery(mainQuery),
+      m_transaction(std::make_unique<db::FbTransaction>(mainDb)),
+      m_products(std::make_unique<db::BrowseDataset>(mainDb, *m_transaction)),
+      m_sgs(std::make_unique<TSGS>()), m_scrollTimer(new Tibtimer(this))
 {
     setObjectName(u"_pb"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -55,7 +51,8 @@ T_pb::T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQue
     m_products->setDisplayFormats({u"dd.MM.yyyy hh:mm:ss"_s, u"dd.MM.yyyy"_s, u"hh:mm:ss"_s, QString()});
     m_browser = std::make_unique<ProductBrowser>(*m_products, [this] { return listState(); });
     m_commands = std::make_unique<ProductCommands>(services, *m_browser, mainQuery);
-    m_commands->setQuestion([](const QString& question) { return ui::VdxSet::Dtaknie1(question, kDialogScheme); });
+    m_commands->setQuestion(
+        [](const QString& question) { return ui::VdxSet::Dtaknie1(question, kDialogScheme); });
     m_commands->setTabRefresh([this] { sortuj_zakladki(); });
     m_askCode = [this] { return Tgetkod::ask(this); };
     FormCreate();
@@ -104,19 +101,22 @@ void T_pb::setupGridColumns()
 
 void T_pb::connectControls()
 {
-    connect(m_ui.sortList, &QComboBox::currentIndexChanged, this, [this] { runSafely([this] { m_browser->sort(); }); });
+    connect(m_ui.sortList, &QComboBox::currentIndexChanged, this,
+            [this] { runSafely([this] { m_browser->sort(); }); });
     connect(m_ui.archived, &QCheckBox::clicked, this, [this] { runSafely([this] { m_browser->sort(); }); });
     const QList<records::TMultiFiltr*> boxes = {m_ui.group1, m_ui.group2, m_ui.department};
     for (int which = 0; which < boxes.size(); ++which) {
         records::TMultiFiltr* box = boxes.at(which);
-        connect(box, &records::TMultiFiltr::OnB2Click, this, [this] { runSafely([this] { m_browser->sort(); }); });
+        connect(box, &records::TMultiFiltr::OnB2Click, this,
+                [this] { runSafely([this] { m_browser->sort(); }); });
         connect(box, &records::TMultiFiltr::OnB1Click, this, [this, box, which] {
             if (m_chooseFilter)
                 m_chooseFilter(box, which);
             runSafely([this] { m_browser->sort(); });
         });
     }
-    connect(m_ui.clearFilters, &QPushButton::clicked, this, [this] { runSafely([this] { m_browser->clearFilters(); }); });
+    connect(m_ui.clearFilters, &QPushButton::clicked, this,
+            [this] { runSafely([this] { m_browser->clearFilters(); }); });
     connect(m_ui.quickSearch, &QPushButton::clicked, this, &T_pb::quickSearch);
     connect(m_ui.filterButton, &QPushButton::clicked, this, [this] {
         if (m_openFilterBox)
@@ -135,7 +135,8 @@ void T_pb::connectControls()
     connect(m_ui.add, &QPushButton::clicked, this, [this] { runSafely([this] { m_commands->add(); }); });
     connect(m_ui.edit, &QPushButton::clicked, this, [this] { runSafely([this] { m_commands->edit(); }); });
     connect(m_ui.clone, &QPushButton::clicked, this, [this] { runSafely([this] { m_commands->clone(); }); });
-    connect(m_ui.remove, &QPushButton::clicked, this, [this] { runSafely([this] { m_commands->remove(); }); });
+    connect(m_ui.remove, &QPushButton::clicked, this,
+            [this] { runSafely([this] { m_commands->remove(); }); });
     connect(m_ui.editToggle, &QPushButton::clicked, this, [this] {
         m_editMode = !m_editMode;
         tedit_set();
@@ -213,7 +214,8 @@ void T_pb::tedit_set()
 {
     m_ui.productButtons->setVisible(m_editMode);
     m_ui.editToggle->setText(m_editMode ? u"Wyłacz tryb edycji"_s : u"Załącz tryb edycji"_s);
-    m_ui.editToggle->setColourSet(m_editMode ? look::ButtonColourSet::csNeoSky : look::ButtonColourSet::csNeoDesert);
+    m_ui.editToggle->setColourSet(m_editMode ? look::ButtonColourSet::csNeoSky
+                                             : look::ButtonColourSet::csNeoDesert);
 }
 
 void T_pb::FormActivate()

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 
@@ -65,7 +64,10 @@ public:
     }
     // Administration items whose windows come from other parts ("Ustawienia",
     // the four dictionaries), by the item's text.
-    void setAdminItemHandler(std::function<void(const QString& item)> handler) { m_adminItem = std::move(handler); }
+    void setAdminItemHandler(std::function<void(const QString& item)> handler)
+    {
+        m_adminItem = std::move(handler);
+    }
 
     // After a successful login (wejscie).
     void prepare(const users::TZR_Users& user);

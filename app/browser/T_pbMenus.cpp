@@ -1,9 +1,7 @@
 // The main window's two menus: the product grid's right-click menu and the
 // administration menu.
-#include "T_pb.h"
-
 #include "ProductBrowser.h"
-
+#include "T_pb.h"
 #include "db/BrowseDataset.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"

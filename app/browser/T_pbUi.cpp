@@ -1,7 +1,6 @@
 #include "T_pbUi.h"
 
 #include "GroupedHeaderView.h"
-
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
 
@@ -12,9 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -51,7 +50,8 @@ QLabel* indicatorPanel(const QString& name, const QString& text, QWidget* parent
     return panel;
 }
 
-records::TMultiFiltr* filterBox(const QString& name, const QString& caption, QWidget* parent, QBoxLayout* layout)
+records::TMultiFiltr* filterBox(const QString& name, const QString& caption, QWidget* parent,
+                                QBoxLayout* layout)
 {
     auto* box = new records::TMultiFiltr(parent);
     box->setObjectName(name);

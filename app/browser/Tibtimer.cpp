@@ -2,10 +2,7 @@
 
 namespace tv::app {
 
-Tibtimer::Tibtimer(QObject* parent)
-    : QObject(parent)
-{
-}
+Tibtimer::Tibtimer(QObject* parent) : QObject(parent) {}
 
 void Tibtimer::Start()
 {

@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QGuiApplication>
-
 #include <zrforms.h>
 
 namespace tv::app {

@@ -9,10 +9,7 @@ namespace tv::app {
 using namespace Qt::StringLiterals;
 
 TPDM::TPDM(TVostekPlus& services, const config::InstallSettings& install, config::ConfigHost* host)
-    : pFibErrorHandler1(services.Config)
-    , m_services(services)
-    , m_install(install)
-    , m_host(host)
+    : pFibErrorHandler1(services.Config), m_services(services), m_install(install), m_host(host)
 {
 }
 
@@ -49,20 +46,22 @@ void TPDM::DataModuleCreate()
 
 QStringList TPDM::structureUpdateScript()
 {
-    return {u"##"_s,
-            u"ALTER TABLE P_PROD ADD G_ZOPIS VARCHAR(100) CHARACTER SET WIN1250,    ADD G_TOOL VARCHAR(100) "
-            u"CHARACTER SET WIN1250,    ADD G_OPIS VARCHAR(100) CHARACTER SET WIN1250"_s,
-            u"##"_s,
-            u"ALTER TABLE P_PROD ADD G_OCC INTEGER, ADD G_OWYD INTEGER, ADD G_G DOUBLE PRECISION, ADD G_PAKIET "
-            u"DOUBLE PRECISION, ADD G_GRAM DOUBLE PRECISION, ADD G_ZAM INTEGER, ADD G_OG INTEGER, ADD G_CP "
-            u"INTEGER,  ADD G_CU INTEGER,  ADD G_X INTEGER "_s};
+    return {
+        u"##"_s,
+        u"ALTER TABLE P_PROD ADD G_ZOPIS VARCHAR(100) CHARACTER SET WIN1250,    ADD G_TOOL VARCHAR(100) "
+        u"CHARACTER SET WIN1250,    ADD G_OPIS VARCHAR(100) CHARACTER SET WIN1250"_s,
+        u"##"_s,
+        u"ALTER TABLE P_PROD ADD G_OCC INTEGER, ADD G_OWYD INTEGER, ADD G_G DOUBLE PRECISION, ADD G_PAKIET "
+        u"DOUBLE PRECISION, ADD G_GRAM DOUBLE PRECISION, ADD G_ZAM INTEGER, ADD G_OG INTEGER, ADD G_CP "
+        u"INTEGER,  ADD G_CU INTEGER,  ADD G_X INTEGER "_s};
 }
 
 bool TPDM::StructureUpdate()
 {
     if (update::TFUpdateScript::FieldExists(pFIBDatabase1, u"P_PROD"_s, u"G_ZOPIS"_s))
         return false;
-    m_services.DBTools.RunUpdateScript(pFIBQueryP1, structureUpdateScript(), u"Aktualizacja bazy programu TVK"_s);
+    m_services.DBTools.RunUpdateScript(pFIBQueryP1, structureUpdateScript(),
+                                       u"Aktualizacja bazy programu TVK"_s);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DbErrorHandler.h"
-
 #include "db/FbConnection.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"

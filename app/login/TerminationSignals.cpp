@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 #include <QTextStream>
-
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -17,8 +16,7 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent)
-    : QObject(parent)
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         QTextStream(stderr) << "signal pipe: " << strerror(errno) << Qt::endl;

@@ -37,8 +37,7 @@ QPixmap barcodePicture()
 
 } // namespace
 
-Tgetkod::Tgetkod(QWidget* owner)
-    : QDialog(owner, Qt::Tool)
+Tgetkod::Tgetkod(QWidget* owner) : QDialog(owner, Qt::Tool)
 {
     setObjectName(u"getkod"_s);
     setWindowTitle(u"wprowadz kod"_s);
@@ -97,7 +96,8 @@ bool Tgetkod::event(QEvent* event)
 
 bool Tgetkod::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key()))
+    if (watched == m_edit && event->type() == QEvent::KeyPress &&
+        handleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return QDialog::eventFilter(watched, event);
 }

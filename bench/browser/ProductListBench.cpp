@@ -5,7 +5,6 @@
 #include "PeakMemory.h"
 #include "PlainClientFetch.h"
 #include "ProductRows.h"
-
 #include "browser/ProductBrowser.h"
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
@@ -14,7 +13,6 @@
 #include "schema/SchemaInstaller.h"
 
 #include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,6 @@
 // (TERVANA_FB_SERVER, TERVANA_FB_DIR, TERVANA_FB_USER, TERVANA_FB_PASSWORD).
 #include "EmbeddedDb.h"
 #include "PlainClientFetch.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -19,14 +18,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
-
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <memory>
-#include <vector>
-
 #include <sys/resource.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace tv::db;
@@ -62,8 +58,8 @@ public:
             }
             if (!folder.endsWith(u'/'))
                 folder += u'/';
-            m_name = qEnvironmentVariable("TERVANA_FB_SERVER") + u':' + folder + u"bench-"_s
-                     + QUuid::createUuid().toString(QUuid::Id128) + u".fdb"_s;
+            m_name = qEnvironmentVariable("TERVANA_FB_SERVER") + u':' + folder + u"bench-"_s +
+                     QUuid::createUuid().toString(QUuid::Id128) + u".fdb"_s;
             m_server = std::make_unique<FbConnection>();
             try {
                 m_server->create(m_name, m_user, m_password, 3);
@@ -165,8 +161,7 @@ BenchDb* readyDatabase(benchmark::State& state)
 }
 
 // Sorting and filtering work on one opened dataset.
-template<typename Body>
-void onOpenDataset(benchmark::State& state, Body body)
+template <typename Body> void onOpenDataset(benchmark::State& state, Body body)
 {
     auto* db = readyDatabase(state);
     if (!db)
@@ -292,7 +287,10 @@ BENCHMARK(BrowseDatasetOpen)->Apply(ReadArgs);
 BENCHMARK(PlainClientFetch)->Apply(ReadArgs);
 BENCHMARK(QtDriverFetch)->Apply(ReadArgs);
 BENCHMARK(BrowseDatasetSort)->ArgNames({"rows", "server"})->Args({10'000, 0})->Unit(benchmark::kMillisecond);
-BENCHMARK(BrowseDatasetFilter)->ArgNames({"rows", "server"})->Args({10'000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BrowseDatasetFilter)
+    ->ArgNames({"rows", "server"})
+    ->Args({10'000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;

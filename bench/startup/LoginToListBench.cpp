@@ -9,7 +9,6 @@
 #include "PlainClientFetch.h"
 #include "ProductRows.h"
 #include "StartFolders.h"
-
 #include "browser/PbWindowHost.h"
 #include "browser/ProductQueryBuilder.h"
 #include "browser/T_pb.h"
@@ -31,10 +30,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -128,8 +125,8 @@ public:
         m_services.Config.ProgramFile = m_folders.programFile();
         tv::config::InstallSettings install;
         install.load();
-        const auto outcome = tv::app::FirstStart::prepareLocal(tv::schema::defaultLocalDatabaseFolder(),
-                                                               install.databaseUser(), install.databasePassword());
+        const auto outcome = tv::app::FirstStart::prepareLocal(
+            tv::schema::defaultLocalDatabaseFolder(), install.databaseUser(), install.databasePassword());
         if (!outcome.created || outcome.adminPassword.isEmpty()) {
             m_why = "the first start could not create the local databases";
             return;

@@ -1,9 +1,9 @@
 // From the start of a process to its first window shown and painted: the
 // program's login window beside a Qt Widgets program with one plain window
-// (and the same with one line of text), on the same platform (QT_QPA_PLATFORM, offscreen unless set). Each run
-// spawns the real binary; the timed part ends at its "shown" line, the exit
-// and the peak memory of the process are counters. The program starts on
-// local databases made beforehand, after one start that warms the caches.
+// (and the same with one line of text), on the same platform (QT_QPA_PLATFORM, offscreen unless set). Each
+// run spawns the real binary; the timed part ends at its "shown" line, the exit and the peak memory of the
+// process are counters. The program starts on local databases made beforehand, after one start that warms the
+// caches.
 #include "Elapsed.h"
 #include "TempDir.h"
 
@@ -11,21 +11,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cerrno>
 #include <csignal>
-#include <string>
-#include <vector>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -60,7 +57,8 @@ Run runOnce(const std::string& program, const std::vector<std::string>& argument
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -136,12 +134,14 @@ public:
 
         const Run create = runOnce(TVDBTOOL_PROGRAM, {"create"}, "Bazy utworzone", errorFile());
         if (!create.exited) {
-            m_why = "tvdbtool could not create the local databases: " + create.output + readFile(errorFileName());
+            m_why =
+                "tvdbtool could not create the local databases: " + create.output + readFile(errorFileName());
             return;
         }
         const Run warm = runOnce(TERVANA_PROGRAM, {}, kProgramMarker, errorFile());
         if (!warm.shown || !warm.exited)
-            m_why = "the program did not show its login window and end: " + warm.output + readFile(errorFileName());
+            m_why = "the program did not show its login window and end: " + warm.output +
+                    readFile(errorFileName());
     }
 
     bool isReady() const { return m_why.empty(); }
@@ -177,8 +177,8 @@ void measureStarts(benchmark::State& state, const std::string& program, const st
     for (auto _ : state) {
         const Run run = runOnce(program, arguments, marker, w.errorFile());
         if (!run.shown || !run.exited) {
-            const std::string why =
-                "no window shown, or no clean end: " + run.output + readFile(QString::fromStdString(w.errorFile()));
+            const std::string why = "no window shown, or no clean end: " + run.output +
+                                    readFile(QString::fromStdString(w.errorFile()));
             state.SkipWithError(why.c_str());
             break;
         }

@@ -7,9 +7,7 @@
 
 #include <QDateTime>
 #include <QVariant>
-
 #include <ibase.h>
-
 #include <vector>
 
 namespace tv::bench {
@@ -69,11 +67,15 @@ int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transactio
             if ((v.sqltype & 1) && *v.sqlind < 0)
                 continue;
             switch (v.sqltype & ~1) {
-            case SQL_LONG: row[size_t(i)] = *reinterpret_cast<ISC_LONG*>(v.sqldata); break;
-            case SQL_DOUBLE: row[size_t(i)] = *reinterpret_cast<double*>(v.sqldata); break;
+            case SQL_LONG:
+                row[size_t(i)] = *reinterpret_cast<ISC_LONG*>(v.sqldata);
+                break;
+            case SQL_DOUBLE:
+                row[size_t(i)] = *reinterpret_cast<double*>(v.sqldata);
+                break;
             case SQL_VARYING:
-                row[size_t(i)] =
-                    text::fromWin1250(QByteArray(v.sqldata + 2, *reinterpret_cast<unsigned short*>(v.sqldata)));
+                row[size_t(i)] = text::fromWin1250(
+                    QByteArray(v.sqldata + 2, *reinterpret_cast<unsigned short*>(v.sqldata)));
                 break;
             case SQL_TIMESTAMP: {
                 const auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(v.sqldata);
@@ -81,7 +83,8 @@ int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transactio
                                            QTime::fromMSecsSinceStartOfDay(int(ts->timestamp_time / 10)));
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
         rows.push_back(std::move(row));

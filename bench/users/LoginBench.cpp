@@ -2,7 +2,6 @@
 // finding its user among 1,000 personnel rows, then reading the permissions.
 // The wrong-password case is what every guess of an attacker costs.
 #include "EmbeddedDb.h"
-
 #include "config/InstallSettings.h"
 #include "config/TZRConfig.h"
 #include "db/FbError.h"
@@ -13,11 +12,9 @@
 #include "users/TZR_Users.h"
 
 #include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
-#include <sodium.h>
-
 #include <memory>
+#include <sodium.h>
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -52,7 +51,9 @@ bool ensurePrivateFolder(const QString& folder, QString* error)
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(native.constData(), &st) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISDIR(st.st_mode))

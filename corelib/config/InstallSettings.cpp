@@ -6,10 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,15 +71,14 @@ QString InstallSettings::defaultFileName()
     return AppFolders::applicationData() + u"quorixsoft/tervana.conf"_s;
 }
 
-InstallSettings::InstallSettings(const QString& fileName)
-    : m_fileName(fileName)
-{
-}
+InstallSettings::InstallSettings(const QString& fileName) : m_fileName(fileName) {}
 
 bool InstallSettings::load(QString* error)
 {
     const QByteArray native = QFile::encodeName(m_fileName);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(native.constData(), &st) == 0 && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid())
         ::chmod(native.constData(), 0600);
     ini::IniFile file(m_fileName);
@@ -102,10 +100,10 @@ bool InstallSettings::save(QString* error)
     ini::IniDocument doc;
     if (!file.loadForUpdate(doc))
         return setError(error, file.errorString());
-    const bool ok = doc.setValue(kSection, u"ServerMode"_s, m_serverMode ? u"1"_s : u"0"_s)
-                    && doc.setValue(kSection, u"DbUser"_s, m_databaseUser)
-                    && doc.setValue(kSection, u"DbPassword"_s, m_databasePassword)
-                    && doc.setValue(kSection, u"EmergencyHash"_s, m_emergencyHash);
+    const bool ok = doc.setValue(kSection, u"ServerMode"_s, m_serverMode ? u"1"_s : u"0"_s) &&
+                    doc.setValue(kSection, u"DbUser"_s, m_databaseUser) &&
+                    doc.setValue(kSection, u"DbPassword"_s, m_databasePassword) &&
+                    doc.setValue(kSection, u"EmergencyHash"_s, m_emergencyHash);
     if (!ok)
         return setError(error, u"a value cannot be stored in one line"_s);
     return writePrivateFile(m_fileName, doc.toText().toUtf8(), error);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-
 #include <unistd.h>
 
 namespace tv::config {
@@ -30,8 +29,8 @@ QString privateTempFolder()
     if (AppFolders::ensurePrivateFolder(shared, &why))
         return shared;
     // On a machine with several users the shared name may belong to someone else.
-    const QString own = AppFolders::systemTemp() + u"quorix_temporary-"_s
-                        + QString::number(::geteuid()) + u'/';
+    const QString own =
+        AppFolders::systemTemp() + u"quorix_temporary-"_s + QString::number(::geteuid()) + u'/';
     if (!AppFolders::ensurePrivateFolder(own, &why))
         qWarning().noquote() << u"Temporary folder not usable:"_s << own << why;
     return own;
@@ -67,8 +66,8 @@ void TZRConfig::Prepare()
         ProgramFile = QCoreApplication::applicationFilePath();
     const QString programDir = programFolder();
 
-    UserFolder = SubFolder.isEmpty() ? programDir
-                                     : AppFolders::applicationData() + AppFolders::withSlash(SubFolder);
+    UserFolder =
+        SubFolder.isEmpty() ? programDir : AppFolders::applicationData() + AppFolders::withSlash(SubFolder);
 
     LocalDbFolder = UserFolder + u"bazy/"_s;
     if (!ServerMode && !QFileInfo(LocalDbFolder).isDir())

@@ -29,7 +29,7 @@ public:
     QString AppTitle;
     int ProgramDbVersion = 0;
     bool ServerMode = false;
-    QString SubFolder; // "quorixsoft/tvk5/" or "quorixsoft/tvk51s/"; empty: program folder
+    QString SubFolder;         // "quorixsoft/tvk5/" or "quorixsoft/tvk51s/"; empty: program folder
     QString EmergencyPassword; // argon2id hash from the installation settings; empty: off
     // Database login from the installation settings, used by every attach.
     QString DatabaseUser;

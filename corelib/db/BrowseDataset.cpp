@@ -4,11 +4,9 @@
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "ValueCompare.h"
-
 #include "util/NumberFormat.h"
 
 #include <QLocale>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -28,8 +26,7 @@ const QString IdField = u"ID"_s;
 } // namespace
 
 BrowseDataset::BrowseDataset(FbConnection& connection, FbTransaction& transaction, QObject* parent)
-    : QObject(parent)
-    , m_query(std::make_unique<FbQuery>(connection, transaction))
+    : QObject(parent), m_query(std::make_unique<FbQuery>(connection, transaction))
 {
 }
 
@@ -247,7 +244,8 @@ bool BrowseDataset::locateId(qint64 id)
     return found;
 }
 
-int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions options, int from, int step) const
+int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions options, int from,
+                           int step) const
 {
     if (column < 0)
         throw FbError(u"Nieznane pole w wyszukiwaniu."_s);
@@ -294,8 +292,9 @@ bool BrowseDataset::setFilter(const QString& expression, QString* error)
 {
     FilterExpression parsed;
     parsed.setCaseInsensitive(m_filterCaseInsensitive);
-    if (!expression.trimmed().isEmpty()
-        && !parsed.parse(expression, [this](const QString& name) { return fieldIndex(name); }, error))
+    if (!expression.trimmed().isEmpty() &&
+        !parsed.parse(
+            expression, [this](const QString& name) { return fieldIndex(name); }, error))
         return false;
     m_filterExpr = std::move(parsed);
     m_filterText = expression;
@@ -339,7 +338,8 @@ void BrowseDataset::rebuildView()
         return;
     std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
         for (const auto& [column, descending] : keys) {
-            const int c = compareForSort(m_rows[size_t(a)][size_t(column)], m_rows[size_t(b)][size_t(column)]);
+            const int c =
+                compareForSort(m_rows[size_t(a)][size_t(column)], m_rows[size_t(b)][size_t(column)]);
             if (c != 0)
                 return descending ? c > 0 : c < 0;
         }
@@ -373,7 +373,8 @@ QString BrowseDataset::displayText(int row, int column) const
     case FbFieldType::Float:
     case FbFieldType::Integer:
     case FbFieldType::BigInt: {
-        const QString pattern = !own.isEmpty() ? own : (info.type == FbFieldType::Float ? m_formats.number : QString());
+        const QString pattern =
+            !own.isEmpty() ? own : (info.type == FbFieldType::Float ? m_formats.number : QString());
         if (!pattern.isEmpty()) {
             return numberFormatter() ? numberFormatter()(v.toDouble(), pattern)
                                      : util::NumberFormat::format(v.toDouble(), pattern);
@@ -382,13 +383,19 @@ QString BrowseDataset::displayText(int row, int column) const
             return QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
         return v.toString();
     }
-    case FbFieldType::DateTime: return v.toDateTime().toString(own.isEmpty() ? m_formats.dateTime : own);
-    case FbFieldType::Date: return v.toDate().toString(own.isEmpty() ? m_formats.date : own);
-    case FbFieldType::Time: return v.toTime().toString(own.isEmpty() ? m_formats.time : own);
+    case FbFieldType::DateTime:
+        return v.toDateTime().toString(own.isEmpty() ? m_formats.dateTime : own);
+    case FbFieldType::Date:
+        return v.toDate().toString(own.isEmpty() ? m_formats.date : own);
+    case FbFieldType::Time:
+        return v.toTime().toString(own.isEmpty() ? m_formats.time : own);
     case FbFieldType::Blob:
-    case FbFieldType::Binary: return {};
-    case FbFieldType::Boolean: return v.toBool() ? u"1"_s : u"0"_s;
-    default: return v.toString();
+    case FbFieldType::Binary:
+        return {};
+    case FbFieldType::Boolean:
+        return v.toBool() ? u"1"_s : u"0"_s;
+    default:
+        return v.toString();
     }
 }
 

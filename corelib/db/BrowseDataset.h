@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,7 +20,8 @@ class FbConnection;
 class FbQuery;
 class FbTransaction;
 
-enum class LocateOption {
+enum class LocateOption
+{
     CaseInsensitive = 0x1,
     PartialKey = 0x2, // the value is a prefix of the field
     Wildcard = 0x4    // "%" in the value stands for any run of characters

@@ -5,8 +5,7 @@
 namespace tv::db {
 
 DatasetModel::DatasetModel(BrowseDataset& dataset, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_dataset(dataset)
+    : QAbstractTableModel(parent), m_dataset(dataset)
 {
     connect(&m_dataset, &BrowseDataset::aboutToReset, this, [this] { beginResetModel(); });
     connect(&m_dataset, &BrowseDataset::reset, this, [this] {
@@ -70,13 +69,16 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     if (field < 0)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return m_dataset.displayText(index.row(), field);
-    case Qt::EditRole: return m_dataset.value(index.row(), field);
+    case Qt::DisplayRole:
+        return m_dataset.displayText(index.row(), field);
+    case Qt::EditRole:
+        return m_dataset.value(index.row(), field);
     case Qt::TextAlignmentRole:
         if (m_dataset.fields()[size_t(field)].isNumeric())
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    default: return {};
+    default:
+        return {};
     }
 }
 

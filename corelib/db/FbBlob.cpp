@@ -3,11 +3,9 @@
 #include "FbConnection.h"
 #include "FbError.h"
 #include "FbTransaction.h"
-
 #include "text/Win1250.h"
 
 #include <QIODevice>
-
 #include <memory>
 
 namespace tv::db {
@@ -72,7 +70,7 @@ void requireActive(FbTransaction& transaction)
 }
 
 // Opens a blob for reading and hands every segment to sink.
-template<typename Sink>
+template <typename Sink>
 void readSegments(FbConnection& connection, FbTransaction& transaction, const FbBlobId& id, Sink sink,
                   qint64* total)
 {
@@ -105,7 +103,8 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, co
     BlobHandle blob;
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
-    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0, nullptr);
+    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0,
+                     nullptr);
     connection.checkStatus(status);
     putSegments(connection, blob.ptr(), bytes.constData(), bytes.size());
     blob.close(connection);
@@ -118,7 +117,8 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, QI
     BlobHandle blob;
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
-    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0, nullptr);
+    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0,
+                     nullptr);
     connection.checkStatus(status);
     auto buffer = std::make_unique<char[]>(SegmentSize);
     for (;;) {
@@ -150,7 +150,8 @@ QByteArray FbBlob::read(FbConnection& connection, FbTransaction& transaction, co
     return result;
 }
 
-qint64 FbBlob::read(FbConnection& connection, FbTransaction& transaction, const FbBlobId& id, QIODevice& target)
+qint64 FbBlob::read(FbConnection& connection, FbTransaction& transaction, const FbBlobId& id,
+                    QIODevice& target)
 {
     qint64 written = 0;
     readSegments(

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
-
 #include <ibase.h>
 
 class QIODevice;

@@ -5,7 +5,6 @@
 #include "FbTransaction.h"
 
 #include <QFile>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -153,8 +152,12 @@ void FbConnection::reconnect()
 
 FbDatabaseInfo FbConnection::info()
 {
-    static const char items[] = {isc_info_page_size,     isc_info_allocation,        isc_info_db_sql_dialect,
-                                 isc_info_forced_writes, isc_info_ods_version, isc_info_ods_minor_version,
+    static const char items[] = {isc_info_page_size,
+                                 isc_info_allocation,
+                                 isc_info_db_sql_dialect,
+                                 isc_info_forced_writes,
+                                 isc_info_ods_version,
+                                 isc_info_ods_minor_version,
                                  isc_info_end};
     char buffer[256]{};
     ISC_STATUS_ARRAY status{};
@@ -170,13 +173,26 @@ FbDatabaseInfo FbConnection::info()
         const int value = readInfoInt(p, length);
         p += length;
         switch (item) {
-        case isc_info_page_size: result.pageSize = value; break;
-        case isc_info_allocation: result.allocatedPages = value; break;
-        case isc_info_db_sql_dialect: result.dialect = value; break;
-        case isc_info_forced_writes: result.forcedWrites = value != 0; break;
-        case isc_info_ods_version: result.odsMajor = value; break;
-        case isc_info_ods_minor_version: result.odsMinor = value; break;
-        default: break;
+        case isc_info_page_size:
+            result.pageSize = value;
+            break;
+        case isc_info_allocation:
+            result.allocatedPages = value;
+            break;
+        case isc_info_db_sql_dialect:
+            result.dialect = value;
+            break;
+        case isc_info_forced_writes:
+            result.forcedWrites = value != 0;
+            break;
+        case isc_info_ods_version:
+            result.odsMajor = value;
+            break;
+        case isc_info_ods_minor_version:
+            result.odsMinor = value;
+            break;
+        default:
+            break;
         }
     }
     return result;

@@ -2,10 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
-
-#include <ibase.h>
-
 #include <cstdint>
+#include <ibase.h>
 #include <vector>
 
 namespace tv::db {
@@ -39,8 +37,8 @@ public:
     void attach(const QString& databaseName, const QString& user, const QString& password,
                 const QString& role = {});
     // Creates a new WIN1250 database with forced writes on and stays attached.
-    void create(const QString& databaseName, const QString& user, const QString& password,
-                int dialect = 3, int pageSize = 8192);
+    void create(const QString& databaseName, const QString& user, const QString& password, int dialect = 3,
+                int pageSize = 8192);
     // Works inside a client handle owned by the caller; reads its dialect.
     void adopt(isc_db_handle handle);
     // Removes the attached database file (owned attachments only); tests and

@@ -3,11 +3,9 @@
 #include "text/Win1250.h"
 
 #include <QStringList>
-
-#include <ibase.h>
-
 #include <algorithm>
 #include <array>
+#include <ibase.h>
 
 namespace tv::db {
 
@@ -15,17 +13,14 @@ namespace {
 
 // Codes meaning the attachment is gone: network failures and shutdowns.
 constexpr std::array<long, 10> LostConnectionCodes = {
-    isc_network_error, isc_net_read_err, isc_net_write_err,   isc_lost_db_connection,
-    isc_conn_lost,     isc_shutdown,     isc_att_shutdown,    isc_net_connect_err,
-    isc_shutinprog,    isc_net_lookup_err};
+    isc_network_error, isc_net_read_err, isc_net_write_err,   isc_lost_db_connection, isc_conn_lost,
+    isc_shutdown,      isc_att_shutdown, isc_net_connect_err, isc_shutinprog,         isc_net_lookup_err};
 
 } // namespace
 
 FbError::FbError(QString message, int sqlCode, std::vector<long> gdsCodes)
-    : m_message(std::move(message))
-    , m_sqlCode(sqlCode)
-    , m_gdsCodes(std::move(gdsCodes))
-    , m_what(m_message.toUtf8())
+    : m_message(std::move(message)), m_sqlCode(sqlCode), m_gdsCodes(std::move(gdsCodes)),
+      m_what(m_message.toUtf8())
 {
 }
 
@@ -74,8 +69,8 @@ bool FbError::hasCode(long gdsCode) const
 bool FbError::isConnectionLost() const
 {
     return std::any_of(m_gdsCodes.begin(), m_gdsCodes.end(), [](long code) {
-        return std::find(LostConnectionCodes.begin(), LostConnectionCodes.end(), code)
-               != LostConnectionCodes.end();
+        return std::find(LostConnectionCodes.begin(), LostConnectionCodes.end(), code) !=
+               LostConnectionCodes.end();
     });
 }
 

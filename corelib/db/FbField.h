@@ -5,7 +5,8 @@
 namespace tv::db {
 
 // What a result column holds, as the layer hands it out.
-enum class FbFieldType {
+enum class FbFieldType
+{
     Integer,  // SMALLINT, INTEGER -> int
     BigInt,   // BIGINT -> qint64
     Float,    // FLOAT, DOUBLE PRECISION, NUMERIC/DECIMAL with a scale -> double
@@ -26,9 +27,9 @@ struct FbField
     QString name;     // alias as the statement names it (upper case unless quoted)
     QString relation; // table, empty for expressions
     FbFieldType type = FbFieldType::Unknown;
-    int sqlType = 0;  // raw SQL_* type without the null flag
-    int size = 0;     // bytes for text columns
-    int scale = 0;    // negative decimal scale of NUMERIC/DECIMAL
+    int sqlType = 0; // raw SQL_* type without the null flag
+    int size = 0;    // bytes for text columns
+    int scale = 0;   // negative decimal scale of NUMERIC/DECIMAL
     bool nullable = true;
 
     bool isNumeric() const

@@ -3,15 +3,12 @@
 #include "FbBlob.h"
 #include "FbError.h"
 #include "FbQuery.h"
-
 #include "text/Win1250.h"
 
 namespace tv::db {
 
 FbParam::FbParam(FbQuery& query, QString name, QList<int> positions)
-    : m_query(query)
-    , m_name(std::move(name))
-    , m_positions(std::move(positions))
+    : m_query(query), m_name(std::move(name)), m_positions(std::move(positions))
 {
 }
 

@@ -25,12 +25,7 @@ struct ParamSlot
 
 struct FbQuery::Impl
 {
-    Impl(FbConnection& c, FbTransaction& t)
-        : connection(c)
-        , transaction(t)
-        , statement(c, t)
-    {
-    }
+    Impl(FbConnection& c, FbTransaction& t) : connection(c), transaction(t), statement(c, t) {}
 
     FbConnection& connection;
     FbTransaction& transaction;

@@ -71,8 +71,8 @@ FbParsedSql parseNamedParams(const QString& sql)
 
 bool holdsProcedureLanguage(const QString& sql)
 {
-    static const QRegularExpression pattern(
-        u"^\\s*(CREATE|ALTER|RECREATE|EXECUTE\\s+BLOCK)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(u"^\\s*(CREATE|ALTER|RECREATE|EXECUTE\\s+BLOCK)\\b"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
     return pattern.match(sql).hasMatch();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <ibase.h>
-
 #include <vector>
 
 namespace tv::db {

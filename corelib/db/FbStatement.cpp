@@ -4,7 +4,6 @@
 #include "FbError.h"
 #include "FbTransaction.h"
 #include "FbValueCodec.h"
-
 #include "text/Win1250.h"
 
 using namespace Qt::StringLiterals;
@@ -21,8 +20,7 @@ int readInt(const char* p, int length)
 } // namespace
 
 FbStatement::FbStatement(FbConnection& connection, FbTransaction& transaction)
-    : m_connection(connection)
-    , m_transaction(transaction)
+    : m_connection(connection), m_transaction(transaction)
 {
 }
 
@@ -198,7 +196,8 @@ void FbStatement::decodeRow()
 {
     m_row.resize(m_fields.size());
     for (size_t i = 0; i < m_fields.size(); ++i)
-        m_row[i] = codec::decode(m_out.var(int(i)), m_fields[i].type, m_connection, m_transaction, m_fetchBlobs);
+        m_row[i] =
+            codec::decode(m_out.var(int(i)), m_fields[i].type, m_connection, m_transaction, m_fetchBlobs);
 }
 
 int FbStatement::rowsAffected() const
@@ -219,8 +218,8 @@ int FbStatement::rowsAffected() const
         p += 2;
         const int value = readInt(p, length);
         p += length;
-        if (item == isc_info_req_insert_count || item == isc_info_req_update_count
-            || item == isc_info_req_delete_count)
+        if (item == isc_info_req_insert_count || item == isc_info_req_update_count ||
+            item == isc_info_req_delete_count)
             total += value;
     }
     return total;

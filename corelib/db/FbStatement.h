@@ -5,9 +5,7 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <ibase.h>
-
 #include <vector>
 
 namespace tv::db {
@@ -35,14 +33,19 @@ public:
 
     // Binds one value per marker (names for messages), executes, and for a
     // select opens the cursor and fetches the first row.
-    void execute(const std::vector<QVariant>& values, const std::vector<QString>& names, const QString& context);
+    void execute(const std::vector<QVariant>& values, const std::vector<QString>& names,
+                 const QString& context);
     void fetch();
     void closeCursor();
 
     bool returnsRows() const;
     bool isOpen() const { return m_open; }
     bool eof() const { return m_eof; }
-    void setEof() { m_eof = true; m_row.clear(); }
+    void setEof()
+    {
+        m_eof = true;
+        m_row.clear();
+    }
     const std::vector<FbField>& fields() const { return m_fields; }
     std::vector<QVariant>& row() { return m_row; }
     void setFetchBlobs(bool on) { m_fetchBlobs = on; }

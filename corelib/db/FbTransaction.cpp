@@ -35,9 +35,7 @@ QByteArray buildTpb(const FbTransactionOptions& options)
 } // namespace
 
 FbTransaction::FbTransaction(FbConnection& connection, FbTransactionOptions options, QObject* parent)
-    : QObject(parent)
-    , m_connection(connection)
-    , m_options(options)
+    : QObject(parent), m_connection(connection), m_options(options)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &FbTransaction::onTimeout);

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QTimer>
-
 #include <ibase.h>
 
 namespace tv::db {
@@ -16,7 +15,12 @@ class FbConnection;
 // freezing the window).
 struct FbTransactionOptions
 {
-    enum class Isolation { ReadCommitted, Snapshot, SnapshotTableStability };
+    enum class Isolation
+    {
+        ReadCommitted,
+        Snapshot,
+        SnapshotTableStability
+    };
 
     bool readOnly = false;
     Isolation isolation = Isolation::ReadCommitted;

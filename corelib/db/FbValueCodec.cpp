@@ -3,7 +3,6 @@
 #include "FbBlob.h"
 #include "FbConnection.h"
 #include "FbError.h"
-
 #include "text/Win1250.h"
 
 #include <cmath>
@@ -19,16 +18,14 @@ namespace {
 constexpr qint64 ModifiedJulianDayZero = 2400001; // 1858-11-17, day 0 of ISC_DATE
 constexpr short CharsetOctets = 1;
 
-template<typename T>
-T load(const char* p)
+template <typename T> T load(const char* p)
 {
     T value;
     std::memcpy(&value, p, sizeof value);
     return value;
 }
 
-template<typename T>
-void store(QByteArray& storage, T value)
+template <typename T> void store(QByteArray& storage, T value)
 {
     storage.resize(sizeof value);
     std::memcpy(storage.data(), &value, sizeof value);
@@ -104,21 +101,39 @@ FbField describe(const XSQLVAR& var)
     field.scale = var.sqlscale;
     switch (field.sqlType) {
     case SQL_SHORT:
-    case SQL_LONG: field.type = var.sqlscale < 0 ? FbFieldType::Float : FbFieldType::Integer; break;
-    case SQL_INT64: field.type = var.sqlscale < 0 ? FbFieldType::Float : FbFieldType::BigInt; break;
+    case SQL_LONG:
+        field.type = var.sqlscale < 0 ? FbFieldType::Float : FbFieldType::Integer;
+        break;
+    case SQL_INT64:
+        field.type = var.sqlscale < 0 ? FbFieldType::Float : FbFieldType::BigInt;
+        break;
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: field.type = FbFieldType::Float; break;
+    case SQL_D_FLOAT:
+        field.type = FbFieldType::Float;
+        break;
     case SQL_TEXT:
     case SQL_VARYING:
         field.type = (var.sqlsubtype & 0xff) == CharsetOctets ? FbFieldType::Binary : FbFieldType::String;
         break;
-    case SQL_TYPE_DATE: field.type = FbFieldType::Date; break;
-    case SQL_TYPE_TIME: field.type = FbFieldType::Time; break;
-    case SQL_TIMESTAMP: field.type = FbFieldType::DateTime; break;
-    case SQL_BLOB: field.type = var.sqlsubtype == 1 ? FbFieldType::Text : FbFieldType::Blob; break;
-    case SQL_BOOLEAN: field.type = FbFieldType::Boolean; break;
-    default: field.type = FbFieldType::Unknown; break;
+    case SQL_TYPE_DATE:
+        field.type = FbFieldType::Date;
+        break;
+    case SQL_TYPE_TIME:
+        field.type = FbFieldType::Time;
+        break;
+    case SQL_TIMESTAMP:
+        field.type = FbFieldType::DateTime;
+        break;
+    case SQL_BLOB:
+        field.type = var.sqlsubtype == 1 ? FbFieldType::Text : FbFieldType::Blob;
+        break;
+    case SQL_BOOLEAN:
+        field.type = FbFieldType::Boolean;
+        break;
+    default:
+        field.type = FbFieldType::Unknown;
+        break;
     }
     return field;
 }
@@ -142,9 +157,11 @@ QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, 
         const auto v = load<ISC_INT64>(p);
         return var.sqlscale < 0 ? QVariant(scaled(v, var.sqlscale)) : QVariant(qint64(v));
     }
-    case SQL_FLOAT: return double(load<float>(p));
+    case SQL_FLOAT:
+        return double(load<float>(p));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return load<double>(p);
+    case SQL_D_FLOAT:
+        return load<double>(p);
     case SQL_TEXT: {
         qsizetype length = var.sqllen;
         if (type == FbFieldType::Binary)
@@ -159,10 +176,14 @@ QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, 
             return QByteArray(p + 2, length);
         return decodeText(p + 2, length);
     }
-    case SQL_TYPE_DATE: return decodeDate(load<ISC_DATE>(p));
-    case SQL_TYPE_TIME: return decodeTime(load<ISC_TIME>(p));
-    case SQL_TIMESTAMP: return decodeTimestamp(load<ISC_TIMESTAMP>(p));
-    case SQL_BOOLEAN: return *p != 0;
+    case SQL_TYPE_DATE:
+        return decodeDate(load<ISC_DATE>(p));
+    case SQL_TYPE_TIME:
+        return decodeTime(load<ISC_TIME>(p));
+    case SQL_TIMESTAMP:
+        return decodeTimestamp(load<ISC_TIMESTAMP>(p));
+    case SQL_BOOLEAN:
+        return *p != 0;
     case SQL_BLOB: {
         const FbBlobId id{load<ISC_QUAD>(p)};
         if (!readBlobs)
@@ -172,7 +193,8 @@ QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, 
             return text::fromWin1250(bytes);
         return bytes;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -207,8 +229,8 @@ void encode(XSQLVAR& var, short describedType, const QVariant& value, const QStr
             var.sqltype = SQL_SHORT | 1;
             var.sqllen = sizeof(ISC_SHORT);
         }
-    } else if (typeId == QMetaType::Int || typeId == QMetaType::UInt || typeId == QMetaType::LongLong
-               || typeId == QMetaType::ULongLong || typeId == QMetaType::Long || typeId == QMetaType::Short) {
+    } else if (typeId == QMetaType::Int || typeId == QMetaType::UInt || typeId == QMetaType::LongLong ||
+               typeId == QMetaType::ULongLong || typeId == QMetaType::Long || typeId == QMetaType::Short) {
         const qint64 v = value.toLongLong();
         if (v >= std::numeric_limits<ISC_LONG>::min() && v <= std::numeric_limits<ISC_LONG>::max()) {
             store<ISC_LONG>(storage, ISC_LONG(v));

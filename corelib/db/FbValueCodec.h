@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QTime>
 #include <QVariant>
-
 #include <ibase.h>
 
 namespace tv::db {

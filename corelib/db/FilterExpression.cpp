@@ -8,8 +8,28 @@ namespace tv::db {
 
 struct FilterExpression::Node
 {
-    enum class Kind { Or, And, Not, Compare, Like, IsNull, Field, Literal, Upper, Lower };
-    enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
+    enum class Kind
+    {
+        Or,
+        And,
+        Not,
+        Compare,
+        Like,
+        IsNull,
+        Field,
+        Literal,
+        Upper,
+        Lower
+    };
+    enum class Op
+    {
+        Eq,
+        Ne,
+        Lt,
+        Gt,
+        Le,
+        Ge
+    };
 
     Kind kind = Kind::Literal;
     Op op = Op::Eq;
@@ -26,7 +46,14 @@ using Node = FilterExpression::Node;
 
 struct Token
 {
-    enum class Type { End, Name, String, Number, Symbol };
+    enum class Type
+    {
+        End,
+        Name,
+        String,
+        Number,
+        Symbol
+    };
     Type type = Type::End;
     QString text;
     bool quoted = false; // a quoted name is never a keyword
@@ -37,8 +64,7 @@ class Parser final
 {
 public:
     Parser(const QString& text, const FilterExpression::FieldResolver& resolver)
-        : m_text(text)
-        , m_resolver(resolver)
+        : m_text(text), m_resolver(resolver)
     {
     }
 
@@ -66,7 +92,8 @@ private:
 
     bool isKeyword(const char16_t* word) const
     {
-        return m_token.type == Token::Type::Name && !m_token.quoted && m_token.text.compare(QStringView(word), Qt::CaseInsensitive) == 0;
+        return m_token.type == Token::Type::Name && !m_token.quoted &&
+               m_token.text.compare(QStringView(word), Qt::CaseInsensitive) == 0;
     }
 
     bool isSymbol(const char16_t* symbol) const
@@ -193,9 +220,8 @@ void Parser::advance()
         m_token.text = m_text.mid(start, m_pos - start);
     } else if (c.isLetter() || c == u'_') {
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size()
-               && (m_text[m_pos].isLetterOrNumber() || m_text[m_pos] == u'_' || m_text[m_pos] == u'$'
-                   || m_text[m_pos] == u'.'))
+        while (m_pos < m_text.size() && (m_text[m_pos].isLetterOrNumber() || m_text[m_pos] == u'_' ||
+                                         m_text[m_pos] == u'$' || m_text[m_pos] == u'.'))
             ++m_pos;
         m_token.type = Token::Type::Name;
         m_token.text = m_text.mid(start, m_pos - start);
@@ -320,17 +346,22 @@ QVariant valueOf(const Node& node, const std::vector<QVariant>& row)
         const QString text = comparableText(inner);
         return node.kind == Node::Kind::Upper ? text.toUpper() : text.toLower();
     }
-    default: return node.literal;
+    default:
+        return node.literal;
     }
 }
 
 bool test(const Node& node, const std::vector<QVariant>& row, Qt::CaseSensitivity cs)
 {
     switch (node.kind) {
-    case Node::Kind::Or: return test(*node.left, row, cs) || test(*node.right, row, cs);
-    case Node::Kind::And: return test(*node.left, row, cs) && test(*node.right, row, cs);
-    case Node::Kind::Not: return !test(*node.left, row, cs);
-    case Node::Kind::IsNull: return valueOf(*node.left, row).isNull() != node.negated;
+    case Node::Kind::Or:
+        return test(*node.left, row, cs) || test(*node.right, row, cs);
+    case Node::Kind::And:
+        return test(*node.left, row, cs) && test(*node.right, row, cs);
+    case Node::Kind::Not:
+        return !test(*node.left, row, cs);
+    case Node::Kind::IsNull:
+        return valueOf(*node.left, row).isNull() != node.negated;
     case Node::Kind::Like: {
         const QVariant value = valueOf(*node.left, row);
         const QVariant pattern = valueOf(*node.right, row);
@@ -343,12 +374,18 @@ bool test(const Node& node, const std::vector<QVariant>& row, Qt::CaseSensitivit
         if (!c)
             return false;
         switch (node.op) {
-        case Node::Op::Eq: return *c == 0;
-        case Node::Op::Ne: return *c != 0;
-        case Node::Op::Lt: return *c < 0;
-        case Node::Op::Gt: return *c > 0;
-        case Node::Op::Le: return *c <= 0;
-        case Node::Op::Ge: return *c >= 0;
+        case Node::Op::Eq:
+            return *c == 0;
+        case Node::Op::Ne:
+            return *c != 0;
+        case Node::Op::Lt:
+            return *c < 0;
+        case Node::Op::Gt:
+            return *c > 0;
+        case Node::Op::Le:
+            return *c <= 0;
+        case Node::Op::Ge:
+            return *c >= 0;
         }
         return false;
     }

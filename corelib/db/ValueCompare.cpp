@@ -21,8 +21,10 @@ bool isNumber(const QVariant& v)
     case QMetaType::Float:
     case QMetaType::Short:
     case QMetaType::Long:
-    case QMetaType::Bool: return true;
-    default: return false;
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -44,13 +46,18 @@ std::optional<double> toNumber(const QVariant& v)
 std::optional<QDateTime> toDateTime(const QVariant& v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return v.toDateTime();
-    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
-    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), v.toTime());
-    default: break;
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QTime:
+        return QDateTime(QDate(1899, 12, 30), v.toTime());
+    default:
+        break;
     }
     const QString text = v.toString().trimmed();
-    for (const QString& format : {u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd  HH:mm:ss"_s, u"yyyy-MM-dd HH:mm"_s}) {
+    for (const QString& format :
+         {u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd  HH:mm:ss"_s, u"yyyy-MM-dd HH:mm"_s}) {
         const QDateTime dt = QDateTime::fromString(text, format);
         if (dt.isValid())
             return dt;
@@ -64,8 +71,7 @@ std::optional<QDateTime> toDateTime(const QVariant& v)
     return std::nullopt;
 }
 
-template<typename T>
-int threeWay(const T& a, const T& b)
+template <typename T> int threeWay(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -86,10 +92,14 @@ const QCollator& polishCollator()
 QString comparableText(const QVariant& value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::QDateTime: return value.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
-    case QMetaType::QDate: return value.toDate().toString(u"yyyy-MM-dd"_s);
-    case QMetaType::QTime: return value.toTime().toString(u"HH:mm:ss"_s);
-    default: return value.toString();
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    case QMetaType::QDate:
+        return value.toDate().toString(u"yyyy-MM-dd"_s);
+    case QMetaType::QTime:
+        return value.toTime().toString(u"HH:mm:ss"_s);
+    default:
+        return value.toString();
     }
 }
 
@@ -137,7 +147,8 @@ bool likeMatch(QStringView text, QStringView pattern, Qt::CaseSensitivity cs, bo
         if (p < pattern.size() && pattern[p] == u'%') {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() && ((underscoreAny && pattern[p] == u'_') || same(pattern[p], text[t]))) {
+        } else if (p < pattern.size() &&
+                   ((underscoreAny && pattern[p] == u'_') || same(pattern[p], text[t]))) {
             ++p;
             ++t;
         } else if (starP >= 0) {

@@ -157,8 +157,8 @@ bool IniDocument::isValidSectionName(const QString& name)
 bool IniDocument::isValidKey(const QString& key)
 {
     const QString t = key.trimmed();
-    return !t.isEmpty() && !t.contains(u'=') && !t.startsWith(u';') && !t.startsWith(u'[')
-           && !hasLineBreak(key);
+    return !t.isEmpty() && !t.contains(u'=') && !t.startsWith(u';') && !t.startsWith(u'[') &&
+           !hasLineBreak(key);
 }
 
 bool IniDocument::isValidValue(const QString& value)

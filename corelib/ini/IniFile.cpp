@@ -11,10 +11,7 @@ namespace tv::ini {
 
 using namespace Qt::StringLiterals;
 
-IniFile::IniFile(const QString& fileName)
-    : m_fileName(fileName)
-{
-}
+IniFile::IniFile(const QString& fileName) : m_fileName(fileName) {}
 
 bool IniFile::exists() const
 {
@@ -155,18 +152,22 @@ bool IniFile::writeFloat(const QString& section, const QString& key, double valu
 
 bool IniFile::deleteKey(const QString& section, const QString& key)
 {
-    return modify([&](IniDocument& doc) {
-        doc.removeKey(section, key);
-        return true;
-    }, false);
+    return modify(
+        [&](IniDocument& doc) {
+            doc.removeKey(section, key);
+            return true;
+        },
+        false);
 }
 
 bool IniFile::eraseSection(const QString& section)
 {
-    return modify([&](IniDocument& doc) {
-        doc.removeSection(section);
-        return true;
-    }, false);
+    return modify(
+        [&](IniDocument& doc) {
+            doc.removeSection(section);
+            return true;
+        },
+        false);
 }
 
 bool IniFile::sectionExists(const QString& section) const

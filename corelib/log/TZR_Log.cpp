@@ -8,10 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::log {
 
-TZR_Log::TZR_Log(config::TZRConfig& config)
-    : m_config(config)
-{
-}
+TZR_Log::TZR_Log(config::TZRConfig& config) : m_config(config) {}
 
 void TZR_Log::Write(int kind, const QString& user, const QString& event)
 {

@@ -3,7 +3,6 @@
 #include "log/LogViewerRecord.h"
 
 #include <QString>
-
 #include <array>
 #include <functional>
 

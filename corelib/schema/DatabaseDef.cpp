@@ -30,10 +30,22 @@ const DatabaseDef& databaseDef(DatabaseKind kind)
     return databaseDefs()[static_cast<std::size_t>(kind)];
 }
 
-QString settingsTable() { return u"USTAWIENIA"_s; }
-QString settingsKeyColumn() { return u"KLUCZ"_s; }
-QString settingsValueColumn() { return u"WARTOSC"_s; }
-QString passwordSaltKey() { return u"PASS_SALT"_s; }
+QString settingsTable()
+{
+    return u"USTAWIENIA"_s;
+}
+QString settingsKeyColumn()
+{
+    return u"KLUCZ"_s;
+}
+QString settingsValueColumn()
+{
+    return u"WARTOSC"_s;
+}
+QString passwordSaltKey()
+{
+    return u"PASS_SALT"_s;
+}
 
 QString schemaScript(DatabaseKind kind)
 {

@@ -2,18 +2,22 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 namespace tv::schema {
 
-enum class DatabaseKind { Main, Photo, File };
+enum class DatabaseKind
+{
+    Main,
+    Photo,
+    File
+};
 
 // One of the three databases of an installation.
 struct DatabaseDef
 {
     DatabaseKind kind = DatabaseKind::Main;
-    QString fileName;       // "tvk5.fdb", "fotobase.fdb", "bazaplikow.fdb"
+    QString fileName; // "tvk5.fdb", "fotobase.fdb", "bazaplikow.fdb"
     int dialect = 3;
     QString scriptResource; // Qt resource holding its creation script
 };

@@ -1,7 +1,6 @@
 #include "InstallationChecker.h"
 
 #include "DatabasePaths.h"
-
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -42,9 +41,7 @@ QStringList missing(const QStringList& expected, const QSet<QString>& present)
 } // namespace
 
 InstallationChecker::InstallationChecker(QString prefix, QString user, QString password)
-    : m_prefix(std::move(prefix))
-    , m_user(std::move(user))
-    , m_password(std::move(password))
+    : m_prefix(std::move(prefix)), m_user(std::move(user)), m_password(std::move(password))
 {
 }
 
@@ -74,8 +71,8 @@ void InstallationChecker::checkDatabase(const DatabaseDef& def, InstallationRepo
     report.ok = true;
     try {
         if (connection.dialect() != def.dialect)
-            report.error(name + u": dialekt SQL "_s + QString::number(connection.dialect()) + u", oczekiwany "_s
-                         + QString::number(def.dialect));
+            report.error(name + u": dialekt SQL "_s + QString::number(connection.dialect()) +
+                         u", oczekiwany "_s + QString::number(def.dialect));
         if (!connection.info().forcedWrites)
             report.warning(name + u": wymuszony zapis (forced writes) jest wyłączony"_s);
         checkObjects(connection, def.kind, name, report);
@@ -128,8 +125,8 @@ void InstallationChecker::checkVersion(db::FbConnection& connection, const QStri
     sql::MysysSql sql;
     const int version = sql.ReadIntById(query, kVersionRowId, u"nrv"_s, u"Kver"_s);
     if (version != kDatabaseVersion)
-        report.error(name + u": wersja struktury bazy (KVER "_s + QString::number(kVersionRowId) + u") "_s
-                     + QString::number(version) + u", oczekiwana "_s + QString::number(kDatabaseVersion));
+        report.error(name + u": wersja struktury bazy (KVER "_s + QString::number(kVersionRowId) + u") "_s +
+                     QString::number(version) + u", oczekiwana "_s + QString::number(kDatabaseVersion));
     if (transaction.isActive())
         transaction.rollback();
 }

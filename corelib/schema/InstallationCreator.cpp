@@ -3,7 +3,6 @@
 #include "DatabaseDef.h"
 #include "DatabasePaths.h"
 #include "SchemaInstaller.h"
-
 #include "db/FbError.h"
 
 #include <QDir>
@@ -14,9 +13,7 @@ using namespace Qt::StringLiterals;
 namespace tv::schema {
 
 InstallationCreator::InstallationCreator(QString prefix, QString user, QString password)
-    : m_prefix(std::move(prefix))
-    , m_user(std::move(user))
-    , m_password(std::move(password))
+    : m_prefix(std::move(prefix)), m_user(std::move(user)), m_password(std::move(password))
 {
 }
 

@@ -12,7 +12,8 @@ namespace tv::schema {
 class InstallationCreator final
 {
 public:
-    enum class Existing {
+    enum class Existing
+    {
         Refuse, // any local file already there: nothing is created
         Keep    // create only the missing ones (the program's first start)
     };

@@ -1,7 +1,6 @@
 #include "SchemaInstaller.h"
 
 #include "DatabasePaths.h"
-
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbParam.h"
@@ -10,7 +9,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-
 #include <sodium.h>
 
 using namespace Qt::StringLiterals;
@@ -40,10 +38,7 @@ QString randomSaltHex()
 
 } // namespace
 
-SchemaInstaller::SchemaInstaller(db::FbConnection& connection)
-    : m_connection(connection)
-{
-}
+SchemaInstaller::SchemaInstaller(db::FbConnection& connection) : m_connection(connection) {}
 
 void SchemaInstaller::install(DatabaseKind kind)
 {
@@ -94,8 +89,8 @@ void SchemaInstaller::writePasswordSalt()
 {
     db::FbTransaction transaction(m_connection);
     db::FbQuery query(m_connection, transaction);
-    query.runFresh(u"insert into "_s + settingsTable() + u" ("_s + settingsKeyColumn() + u", "_s
-                       + settingsValueColumn() + u") values (:klucz, :wartosc)"_s,
+    query.runFresh(u"insert into "_s + settingsTable() + u" ("_s + settingsKeyColumn() + u", "_s +
+                       settingsValueColumn() + u") values (:klucz, :wartosc)"_s,
                    [](db::FbQuery& q) {
                        q.param(u"klucz"_s).setString(passwordSaltKey());
                        q.param(u"wartosc"_s).setString(randomSaltHex());

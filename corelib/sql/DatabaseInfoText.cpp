@@ -11,9 +11,9 @@ namespace {
 QString block(const QString& intro, const DatabaseSizeEntry& entry, const NumberPatternFormatter& format)
 {
     // Names are paths; escaping keeps a "&" or "<" in one from breaking the markup.
-    return intro + u"<IND x=\"200\"><b><font color=\"clBlue\">"_s + entry.name.toHtmlEscaped()
-           + u"</font></b><br>"_s + u"rozmiar pliku bazy danych:<IND x=\"210\"><b>"_s
-           + format(double(entry.bytes), u"#,###,##0"_s) + u"</b> bajtów"_s;
+    return intro + u"<IND x=\"200\"><b><font color=\"clBlue\">"_s + entry.name.toHtmlEscaped() +
+           u"</font></b><br>"_s + u"rozmiar pliku bazy danych:<IND x=\"210\"><b>"_s +
+           format(double(entry.bytes), u"#,###,##0"_s) + u"</b> bajtów"_s;
 }
 
 } // namespace

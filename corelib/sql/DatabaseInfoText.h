@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
 #include <optional>
 
@@ -11,8 +10,8 @@ namespace tv::sql {
 // One database as the information window lists it.
 struct DatabaseSizeEntry
 {
-    QString name;      // the database name the connection was opened with
-    qint64 bytes = 0;  // allocated pages times page size
+    QString name;     // the database name the connection was opened with
+    qint64 bytes = 0; // allocated pages times page size
 };
 
 // Formats a number by a pattern such as "#,###,##0".

@@ -1,7 +1,6 @@
 #include "MysysSql.h"
 
 #include "SqlIdentifier.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
 #include "db/FbParam.h"
@@ -66,8 +65,8 @@ int MysysSql::Count(db::FbQuery& query, const QString& table)
 qint64 MysysSql::GenId(db::FbQuery& query, const QString& generator, qint64 step)
 {
     return guarded(query, {&generator}, qint64(-1), [&] {
-        query.beginFresh(u"select gen_id( "_s + generator + u',' + QString::number(step)
-                         + u" ) from rdb$database "_s);
+        query.beginFresh(u"select gen_id( "_s + generator + u',' + QString::number(step) +
+                         u" ) from rdb$database "_s);
         query.exec();
         return query.eof() ? qint64(-1) : query.field(0).toLongLong();
     });
@@ -88,8 +87,8 @@ QString MysysSql::ReadStringById(db::FbQuery& query, int id, const QString& keyC
 {
     for (const QString* name : {&keyColumn, &column, &table})
         SqlIdentifier::require(*name);
-    setSqlKeepingTransaction(query, u"select "_s + column + u" from "_s + table + u" where "_s + keyColumn
-                                        + u"=:id"_s);
+    setSqlKeepingTransaction(query, u"select "_s + column + u" from "_s + table + u" where "_s + keyColumn +
+                                        u"=:id"_s);
     query.param(u"id"_s).setInt(id);
     query.exec();
     return query.eof() ? QString() : query.field(0).toString();
@@ -118,8 +117,8 @@ bool MysysSql::InsertTextNumber(db::FbQuery& query, int number, const QString& n
                                 const QString& textColumn, const QString& table, const QString& text)
 {
     return guarded(query, {&numberColumn, &textColumn, &table}, false, [&] {
-        query.beginFresh(u"Insert into "_s + table + u" ("_s + textColumn + u", "_s + numberColumn
-                         + u") Values ( :str, :num)"_s);
+        query.beginFresh(u"Insert into "_s + table + u" ("_s + textColumn + u", "_s + numberColumn +
+                         u") Values ( :str, :num)"_s);
         query.param(u"str"_s).setString(text);
         query.param(u"num"_s).setInt(number);
         query.exec();
@@ -132,8 +131,8 @@ bool MysysSql::ExistsPair(db::FbQuery& query, int id, const QString& column2, co
                           const QString& table, int id2)
 {
     return guarded(query, {&column2, &column1, &table}, false, [&] {
-        query.beginFresh(u"select id from "_s + table + u" where "_s + column1 + u" = :id and "_s + column2
-                         + u" = :id2"_s);
+        query.beginFresh(u"select id from "_s + table + u" where "_s + column1 + u" = :id and "_s + column2 +
+                         u" = :id2"_s);
         query.param(u"id"_s).setInt(id);
         query.param(u"id2"_s).setInt(id2);
         query.exec();
@@ -155,8 +154,8 @@ bool MysysSql::UpdateByKey(db::FbQuery& query, int id, const QString& keyColumn,
                            const QString& table, const QString& text)
 {
     return guarded(query, {&keyColumn, &column, &table}, false, [&] {
-        query.beginFresh(u"UPDATE "_s + table + u" set "_s + column + u"= :ss \n"_s + u"WHERE "_s + keyColumn
-                         + u" = :id"_s);
+        query.beginFresh(u"UPDATE "_s + table + u" set "_s + column + u"= :ss \n"_s + u"WHERE "_s +
+                         keyColumn + u" = :id"_s);
         query.param(u"ss"_s).setString(text);
         query.param(u"id"_s).setInt(id);
         query.exec();

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <initializer_list>
 
 namespace tv::db {
@@ -43,8 +42,8 @@ public:
     int MaxId(db::FbQuery& query, const QString& table);
     // Committed; true also when no row had that id.
     bool DeleteById(db::FbQuery& query, int id, const QString& table);
-    bool InsertTextNumber(db::FbQuery& query, int number, const QString& numberColumn, const QString& textColumn,
-                          const QString& table, const QString& text);
+    bool InsertTextNumber(db::FbQuery& query, int number, const QString& numberColumn,
+                          const QString& textColumn, const QString& table, const QString& text);
     bool ExistsPair(db::FbQuery& query, int id, const QString& column2, const QString& column1,
                     const QString& table, int id2);
     bool ExistsKey(db::FbQuery& query, int id, const QString& column, const QString& table);

@@ -20,8 +20,8 @@ bool TZR_DBTools::OpenDatabase(db::FbConnection& connection, const QString& file
     } catch (const db::FbError& e) {
         if (m_dialogs.centreOnScreen)
             m_dialogs.centreOnScreen();
-        const DbErrorDialogArgs args{u"Brak połączenia z bazą danych"_s, note, m_settings.serverIniPath, name,
-                                     e.message(), 2};
+        const DbErrorDialogArgs args{
+            u"Brak połączenia z bazą danych"_s, note, m_settings.serverIniPath, name, e.message(), 2};
         if (m_dialogs.databaseError)
             m_dialogs.databaseError(args);
         else

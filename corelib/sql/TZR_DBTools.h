@@ -4,7 +4,6 @@
 #include "MysysSql.h"
 
 #include <QString>
-
 #include <utility>
 
 namespace tv::db {

@@ -21,7 +21,8 @@ int TZR_Info::ShowHtml(bool cancel, int sizeCode, const QString& caption, const 
     return m_showHtml ? m_showHtml(cancel, sizeCode, caption, html, width, height) : 0;
 }
 
-QString TZR_Info::ShowDatabaseInfo(db::FbConnection& mainDb, db::FbConnection* photoDb, db::FbConnection* fileDb)
+QString TZR_Info::ShowDatabaseInfo(db::FbConnection& mainDb, db::FbConnection* photoDb,
+                                   db::FbConnection* fileDb)
 {
     std::optional<DatabaseSizeEntry> photo;
     std::optional<DatabaseSizeEntry> file;

@@ -3,7 +3,6 @@
 #include "DatabaseInfoText.h"
 
 #include <QString>
-
 #include <functional>
 #include <utility>
 
@@ -28,7 +27,8 @@ public:
     void setNumberFormatter(NumberPatternFormatter format) { m_format = std::move(format); }
 
     // Passes everything to the HTML information window; 0 when none is bound.
-    int ShowHtml(bool cancel, int sizeCode, const QString& caption, const QString& html, int width, int height);
+    int ShowHtml(bool cancel, int sizeCode, const QString& caption, const QString& html, int width,
+                 int height);
 
     // Shows the names and sizes of the databases in use (photo and file may
     // be null when not used) and answers the text it showed.

@@ -12,8 +12,8 @@ public:
     std::optional<QString> pickFolder(QWidget* owner, const QString& title,
                                       const QString& startFolder) override
     {
-        const QString folder = QFileDialog::getExistingDirectory(
-            owner, title, startFolder, QFileDialog::ShowDirsOnly);
+        const QString folder =
+            QFileDialog::getExistingDirectory(owner, title, startFolder, QFileDialog::ShowDirsOnly);
         if (folder.isEmpty())
             return std::nullopt;
         return folder;

@@ -10,7 +10,6 @@
 #include "util/TKDebugLink.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 

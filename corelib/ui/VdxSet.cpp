@@ -79,28 +79,26 @@ void VdxSet::Dsetpass(int scheme, QString& password)
     password = answer(result).toUpper();
 }
 
-void VdxSet::Dgsymbol(const QString& title, const QString& prompt, bool filter, int maxLength,
-                      int scheme, QString& text)
+void VdxSet::Dgsymbol(const QString& title, const QString& prompt, bool filter, int maxLength, int scheme,
+                      QString& text)
 {
     text = answer(::Dgsymbol(Arg(title), Arg(prompt), flag(filter), byte(maxLength), byte(scheme)));
 }
 
-void VdxSet::Dgssymbol(const QString& title, const QString& initial, const QString& prompt,
-                       bool filter, int maxLength, int scheme, QString& text)
+void VdxSet::Dgssymbol(const QString& title, const QString& initial, const QString& prompt, bool filter,
+                       int maxLength, int scheme, QString& text)
 {
-    text = answer(::Dgssymbol(Arg(title), Arg(initial), Arg(prompt), flag(filter), byte(maxLength),
-                              byte(scheme)));
+    text = answer(
+        ::Dgssymbol(Arg(title), Arg(initial), Arg(prompt), flag(filter), byte(maxLength), byte(scheme)));
 }
 
-float VdxSet::MiniCalc(const QString& caption, int scheme, float reserved1, float reserved2,
-                      float value)
+float VdxSet::MiniCalc(const QString& caption, int scheme, float reserved1, float reserved2, float value)
 {
     return ::MiniCalc(Arg(caption), std::int32_t(util::roundHalfEvenToInt(reserved1)),
                       std::int32_t(util::roundHalfEvenToInt(reserved2)), value, byte(scheme), 0);
 }
 
-int VdxSet::MiniCalcInt(const QString& caption, int reserved1, int reserved2, int value,
-                        int scheme)
+int VdxSet::MiniCalcInt(const QString& caption, int reserved1, int reserved2, int value, int scheme)
 {
     return ::MiniCalcInt(Arg(caption), reserved1, reserved2, value, byte(scheme), 0);
 }
@@ -117,11 +115,11 @@ QDateTime VdxSet::getdated(const QString& caption, int scheme, const QDateTime& 
     return util::DayCount::toDateTime(::getdated(Arg(caption), days, byte(scheme)));
 }
 
-void VdxSet::getdoddo(const QString& caption, int scheme, const QDateTime& from,
-                      const QDateTime& to, VdxPeriod& period)
+void VdxSet::getdoddo(const QString& caption, int scheme, const QDateTime& from, const QDateTime& to,
+                      VdxPeriod& period)
 {
-    ::getdoddo(&period, Arg(caption), util::DayCount::fromDateTime(from),
-               util::DayCount::fromDateTime(to), byte(scheme));
+    ::getdoddo(&period, Arg(caption), util::DayCount::fromDateTime(from), util::DayCount::fromDateTime(to),
+               byte(scheme));
 }
 
 int VdxSet::getmc(const QString& caption, int scheme)
@@ -137,8 +135,7 @@ void VdxSet::ddberror(const QString& title, const QString& subtitle, const QStri
     const QString path = text::fitsWin1250(iniPath) ? iniPath : QString();
     if (path != iniPath)
         qWarning().noquote() << text::unencodableMessage(u"INI"_s, iniPath);
-    ::ddberror(Arg(title), Arg(subtitle), Arg(path), Arg(database), Arg(errorText),
-               byte(scheme));
+    ::ddberror(Arg(title), Arg(subtitle), Arg(path), Arg(database), Arg(errorText), byte(scheme));
 }
 
 void VdxSet::Dgetielink(const QString& caption, int scheme, QString& address)

@@ -33,19 +33,17 @@ public:
     static void Dpass(int scheme, QString& password);
     // Empty when the user gave up.
     static void Dsetpass(int scheme, QString& password);
-    static void Dgsymbol(const QString& title, const QString& prompt, bool filter, int maxLength,
-                         int scheme, QString& text);
-    static void Dgssymbol(const QString& title, const QString& initial, const QString& prompt,
-                          bool filter, int maxLength, int scheme, QString& text);
+    static void Dgsymbol(const QString& title, const QString& prompt, bool filter, int maxLength, int scheme,
+                         QString& text);
+    static void Dgssymbol(const QString& title, const QString& initial, const QString& prompt, bool filter,
+                          int maxLength, int scheme, QString& text);
     // The reserved numbers are passed on rounded; callers pass 0 and scheme 0.
-    static float MiniCalc(const QString& caption, int scheme, float reserved1, float reserved2,
-                          float value);
-    static int MiniCalcInt(const QString& caption, int reserved1, int reserved2, int value,
-                           int scheme);
+    static float MiniCalc(const QString& caption, int scheme, float reserved1, float reserved2, float value);
+    static int MiniCalcInt(const QString& caption, int reserved1, int reserved2, int value, int scheme);
     static QDateTime getdt(const QString& caption, int scheme, const QDateTime& initial);
     static QDateTime getdated(const QString& caption, int scheme, const QDateTime& initial);
-    static void getdoddo(const QString& caption, int scheme, const QDateTime& from,
-                         const QDateTime& to, VdxPeriod& period);
+    static void getdoddo(const QString& caption, int scheme, const QDateTime& from, const QDateTime& to,
+                         VdxPeriod& period);
     // The library ignores the caption.
     static int getmc(const QString& caption, int scheme);
     // An INI path Windows-1250 cannot hold is passed as no path at all.

@@ -1,7 +1,6 @@
 #include "DatabaseLogin.h"
 
 #include "PasswordHasher.h"
-
 #include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -11,10 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::users {
 
-DatabaseLogin::DatabaseLogin(db::FbQuery& query)
-    : m_query(query)
-{
-}
+DatabaseLogin::DatabaseLogin(db::FbQuery& query) : m_query(query) {}
 
 std::optional<PersonnelRecord> DatabaseLogin::find(const QString& password)
 {
@@ -41,13 +37,15 @@ int DatabaseLogin::upgradeClearPasswords(const QString& password, const QString&
     // and text outside Windows-1250 cannot be stored in the clear anyway.
     if (PasswordHasher::isHash(clear) || !text::fitsWin1250(clear))
         return 0;
-    return upgrade(u"PERSONEL"_s, u"PASS"_s, clear, hash) + upgrade(u"UPRAWNIENIA"_s, u"PASS2"_s, clear, hash);
+    return upgrade(u"PERSONEL"_s, u"PASS"_s, clear, hash) +
+           upgrade(u"UPRAWNIENIA"_s, u"PASS2"_s, clear, hash);
 }
 
-int DatabaseLogin::upgrade(const QString& table, const QString& column, const QString& clear, const QString& hash)
+int DatabaseLogin::upgrade(const QString& table, const QString& column, const QString& clear,
+                           const QString& hash)
 {
-    m_query.runFresh(u"update "_s + table + u" set "_s + column + u" = :hash where upper("_s + column
-                         + u") = :haslo and "_s + column + u" not starting with :marker"_s,
+    m_query.runFresh(u"update "_s + table + u" set "_s + column + u" = :hash where upper("_s + column +
+                         u") = :haslo and "_s + column + u" not starting with :marker"_s,
                      [&](db::FbQuery& q) {
                          q.param(u"hash"_s).setString(hash);
                          q.param(u"haslo"_s).setString(clear);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace tv::db {
@@ -16,9 +15,9 @@ class PasswordHasher;
 struct PersonnelRecord
 {
     int id = 0;
-    QString surname;   // NAZWISKO
-    QString firstName; // IMIE
-    QString function;  // FUNKCJA
+    QString surname;    // NAZWISKO
+    QString firstName;  // IMIE
+    QString function;   // FUNKCJA
     QString department; // WYDZIAL
 };
 

@@ -2,7 +2,6 @@
 
 #include "PasswordHasher.h"
 #include "PermissionString.h"
-
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -63,7 +62,8 @@ QString FirstAdministrator::createIfNone(db::FbConnection& mainDb)
     return password;
 }
 
-QString FirstAdministrator::createIfNone(const QString& databaseName, const QString& user, const QString& password)
+QString FirstAdministrator::createIfNone(const QString& databaseName, const QString& user,
+                                         const QString& password)
 {
     db::FbConnection connection;
     connection.attach(databaseName, user, password);

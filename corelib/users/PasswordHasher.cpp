@@ -5,9 +5,8 @@
 #include "db/FbTransaction.h"
 #include "schema/DatabaseDef.h"
 
-#include <sodium.h>
-
 #include <array>
+#include <sodium.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +21,8 @@ namespace {
 // The stored salt; nullopt when the database has none yet.
 std::optional<QByteArray> readSalt(db::FbQuery& query)
 {
-    query.beginFresh(u"select "_s + schema::settingsValueColumn() + u" from "_s + schema::settingsTable()
-                     + u" where "_s + schema::settingsKeyColumn() + u" = :klucz"_s);
+    query.beginFresh(u"select "_s + schema::settingsValueColumn() + u" from "_s + schema::settingsTable() +
+                     u" where "_s + schema::settingsKeyColumn() + u" = :klucz"_s);
     query.param(u"klucz"_s).setString(schema::passwordSaltKey());
     query.exec();
     const QString hex = query.eof() ? QString() : query.asString(schema::settingsValueColumn());
@@ -45,8 +44,7 @@ QByteArray randomSalt()
 
 } // namespace
 
-PasswordHasher::PasswordHasher(QByteArray salt)
-    : m_salt(std::move(salt))
+PasswordHasher::PasswordHasher(QByteArray salt) : m_salt(std::move(salt))
 {
     Q_ASSERT(m_salt.size() == kSaltBytes);
 }
@@ -68,8 +66,8 @@ QString PasswordHasher::hash(const QString& password) const
     QByteArray upper = password.toUpper().toUtf8();
     std::array<unsigned char, kHashBytes> out{};
     const int rc = crypto_pwhash(out.data(), out.size(), upper.constData(), size_t(upper.size()),
-                                 reinterpret_cast<const unsigned char*>(m_salt.constData()), kOpsLimit, kMemLimit,
-                                 crypto_pwhash_ALG_ARGON2ID13);
+                                 reinterpret_cast<const unsigned char*>(m_salt.constData()), kOpsLimit,
+                                 kMemLimit, crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(upper.data(), size_t(upper.size()));
     if (rc != 0)
         return {};
@@ -99,8 +97,8 @@ PasswordHasher PasswordHasher::forDatabase(db::FbQuery& query)
     // station stores its salt first, the insert fails and theirs is used.
     const QByteArray salt = randomSalt();
     try {
-        query.runFresh(u"insert into "_s + schema::settingsTable() + u" ("_s + schema::settingsKeyColumn() + u", "_s
-                           + schema::settingsValueColumn() + u") values (:klucz, :wartosc)"_s,
+        query.runFresh(u"insert into "_s + schema::settingsTable() + u" ("_s + schema::settingsKeyColumn() +
+                           u", "_s + schema::settingsValueColumn() + u") values (:klucz, :wartosc)"_s,
                        [&salt](db::FbQuery& q) {
                            q.param(u"klucz"_s).setString(schema::passwordSaltKey());
                            q.param(u"wartosc"_s).setString(QString::fromLatin1(salt.toHex()));

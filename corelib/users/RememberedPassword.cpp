@@ -1,12 +1,10 @@
 #include "RememberedPassword.h"
 
 #include "SecretBox.h"
-
 #include "text/Win1250.h"
 
 #include <QFile>
 #include <QSaveFile>
-
 #include <cstring>
 #include <sodium.h>
 

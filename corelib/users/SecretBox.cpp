@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -32,8 +31,7 @@ QString osError()
 }
 
 // Repeats a read or write until size bytes went through; false when it stops short.
-template <typename Io>
-bool transferAll(std::size_t size, Io io)
+template <typename Io> bool transferAll(std::size_t size, Io io)
 {
     std::size_t done = 0;
     while (done < size) {
@@ -61,14 +59,11 @@ bool writeAll(int fd, const char* data, std::size_t size)
 
 QString SecretBox::defaultKeyFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + u"/quorixsoft/tervana-secret.key"_s;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/quorixsoft/tervana-secret.key"_s;
 }
 
-SecretBox::SecretBox(QString keyFile)
-    : m_keyFile(std::move(keyFile))
-{
-}
+SecretBox::SecretBox(QString keyFile) : m_keyFile(std::move(keyFile)) {}
 
 std::optional<QByteArray> SecretBox::readKey(QString* error) const
 {
@@ -77,12 +72,14 @@ std::optional<QByteArray> SecretBox::readKey(QString* error) const
         fail(error, osError());
         return std::nullopt;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     QByteArray key(kKeyBytes, Qt::Uninitialized);
     // A key others could read or replace protects nothing.
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-                    && (st.st_mode & 077) == 0 && st.st_size == kKeyBytes
-                    && readAll(fd, key.data(), std::size_t(key.size()));
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                    (st.st_mode & 077) == 0 && st.st_size == kKeyBytes &&
+                    readAll(fd, key.data(), std::size_t(key.size()));
     ::close(fd);
     if (!ok) {
         sodium_memzero(key.data(), std::size_t(key.size()));
@@ -128,11 +125,13 @@ std::optional<QByteArray> SecretBox::seal(const QByteArray& plain, QString* erro
     auto key = QFile::exists(m_keyFile) ? readKey(error) : createKey(error);
     if (!key)
         return std::nullopt;
-    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
+    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(),
+                      Qt::Uninitialized);
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
-                          std::size_t(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key->constData()));
+    crypto_secretbox_easy(
+        nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
+        std::size_t(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key->constData()));
     sodium_memzero(key->data(), std::size_t(key->size()));
     return sealed;
 }

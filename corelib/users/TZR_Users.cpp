@@ -4,7 +4,6 @@
 #include "RememberedPassword.h"
 #include "SecretBox.h"
 #include "UsersHost.h"
-
 #include "config/InstallSettings.h"
 #include "config/TZRConfig.h"
 #include "db/FbError.h"
@@ -30,10 +29,7 @@ db::FbQuery& mainQuery(const config::TZRConfig& config)
 
 } // namespace
 
-TZR_Users::TZR_Users(config::TZRConfig& config)
-    : m_config(config)
-{
-}
+TZR_Users::TZR_Users(config::TZRConfig& config) : m_config(config) {}
 
 bool TZR_Users::CheckPassword(const QString& password)
 {
@@ -44,7 +40,8 @@ bool TZR_Users::CheckPassword(const QString& password)
 
 bool TZR_Users::emergencyLogin(const QString& password)
 {
-    if (EmergencyDisabled || !config::InstallSettings::emergencyPasswordMatches(m_config.EmergencyPassword, password))
+    if (EmergencyDisabled ||
+        !config::InstallSettings::emergencyPasswordMatches(m_config.EmergencyPassword, password))
         return false;
     LoggedIn = true;
     UserId = 0;
@@ -97,8 +94,8 @@ void TZR_Users::LoadPermissions(int userId)
     // itself is ended again, so a login leaves nothing open.
     const bool wasActive = query.transaction().isActive();
     sql::MysysSql sql;
-    const PermissionString decoded =
-        PermissionString::decode(sql.ReadStringById(query, userId, u"idusera"_s, u"Dkey"_s, u"UPRAWNIENIA"_s));
+    const PermissionString decoded = PermissionString::decode(
+        sql.ReadStringById(query, userId, u"idusera"_s, u"Dkey"_s, u"UPRAWNIENIA"_s));
     if (!wasActive && query.transaction().isActive())
         query.transaction().commit();
     Permissions = decoded.permissions;

@@ -3,7 +3,6 @@
 #include "users/PermissionString.h"
 
 #include <QString>
-
 #include <array>
 
 namespace tv::config {

@@ -10,10 +10,8 @@ using namespace Qt::StringLiterals;
 namespace tv::records {
 
 TMultiFiltr::TMultiFiltr(QWidget* parent)
-    : QFrame(parent)
-    , m_caption(new look::XiButton(u"....."_s, this))
-    , m_clear(new look::XiButton(u"X"_s, this))
-    , m_value(new QLabel(this))
+    : QFrame(parent), m_caption(new look::XiButton(u"....."_s, this)),
+      m_clear(new look::XiButton(u"X"_s, this)), m_value(new QLabel(this))
 {
     m_caption->setObjectName(u"B1"_s);
     m_caption->setFocusPolicy(Qt::NoFocus);

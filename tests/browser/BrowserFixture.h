@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainSchemaDb.h"
-
 #include "browser/ProductBrowser.h"
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
@@ -9,7 +8,6 @@
 #include "ui/TVostekPlus.h"
 
 #include <QStringList>
-
 #include <memory>
 
 namespace tv::test {
@@ -80,20 +78,21 @@ protected:
 
     void insert(const Product& p)
     {
-        m_query->runFresh(QStringLiteral("insert into p_prod (id, nazwa, grupa1, grupa2, dzial, sym1, sym2, bkod1, "
-                                         "bkod2, archiwum) values (:id, :n, :g1, :g2, :d, :s1, :s2, :b1, :b2, :a)"),
-                          [&](db::FbQuery& q) {
-                              q.param(QStringLiteral("id")).setValue(p.id);
-                              q.param(QStringLiteral("n")).setValue(p.nazwa);
-                              q.param(QStringLiteral("g1")).setValue(p.grupa1);
-                              q.param(QStringLiteral("g2")).setValue(p.grupa2);
-                              q.param(QStringLiteral("d")).setValue(p.dzial);
-                              q.param(QStringLiteral("s1")).setValue(p.sym1);
-                              q.param(QStringLiteral("s2")).setValue(p.sym2);
-                              q.param(QStringLiteral("b1")).setValue(p.bkod1);
-                              q.param(QStringLiteral("b2")).setValue(p.bkod2);
-                              q.param(QStringLiteral("a")).setValue(p.archiwum);
-                          });
+        m_query->runFresh(
+            QStringLiteral("insert into p_prod (id, nazwa, grupa1, grupa2, dzial, sym1, sym2, bkod1, "
+                           "bkod2, archiwum) values (:id, :n, :g1, :g2, :d, :s1, :s2, :b1, :b2, :a)"),
+            [&](db::FbQuery& q) {
+                q.param(QStringLiteral("id")).setValue(p.id);
+                q.param(QStringLiteral("n")).setValue(p.nazwa);
+                q.param(QStringLiteral("g1")).setValue(p.grupa1);
+                q.param(QStringLiteral("g2")).setValue(p.grupa2);
+                q.param(QStringLiteral("d")).setValue(p.dzial);
+                q.param(QStringLiteral("s1")).setValue(p.sym1);
+                q.param(QStringLiteral("s2")).setValue(p.sym2);
+                q.param(QStringLiteral("b1")).setValue(p.bkod1);
+                q.param(QStringLiteral("b2")).setValue(p.bkod2);
+                q.param(QStringLiteral("a")).setValue(p.archiwum);
+            });
     }
 
     // Product names in the dataset's order.

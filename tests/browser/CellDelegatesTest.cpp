@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QStandardItemModel>
 #include <QTableView>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

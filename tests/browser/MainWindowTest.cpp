@@ -1,21 +1,20 @@
 #include "BrowserFixture.h"
-
+#include "ModalDriver.h"
 #include "browser/GroupedHeaderView.h"
 #include "browser/T_pb.h"
 #include "browser/Tibtimer.h"
 #include "db/DatasetModel.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
-#include "ModalDriver.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -79,8 +78,8 @@ TEST_F(MainWindowTest, LayoutTabsAndGridColumns)
     QStringList titles;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         titles.append(grid->model()->headerData(c, Qt::Horizontal).toString());
-    EXPECT_EQ(titles, QStringList({u"Nazwa"_s, u"Grupa1"_s, u"Grupa 2"_s, u"Dział "_s, u"Symbol 1"_s, u"Symbol 2"_s,
-                                   u"Kod 1"_s, u"Kod2"_s, u"Opis"_s, u"A"_s}));
+    EXPECT_EQ(titles, QStringList({u"Nazwa"_s, u"Grupa1"_s, u"Grupa 2"_s, u"Dział "_s, u"Symbol 1"_s,
+                                   u"Symbol 2"_s, u"Kod 1"_s, u"Kod2"_s, u"Opis"_s, u"A"_s}));
     const auto* header = qobject_cast<tv::app::GroupedHeaderView*>(grid->horizontalHeader());
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->groupOf(3)->caption, u"GRUPY"_s);
@@ -288,7 +287,8 @@ TEST_F(MainWindowTest, AdministrationMenuItems)
     ASSERT_NE(dictionaries, nullptr);
     for (QAction* action : dictionaries->actions())
         action->trigger();
-    EXPECT_EQ(handled, QStringList({u"Grupa 1"_s, u"Grupa 2"_s, u"Dział / Wydział"_s, u"Zwroty technologiczne"_s}));
+    EXPECT_EQ(handled,
+              QStringList({u"Grupa 1"_s, u"Grupa 2"_s, u"Dział / Wydział"_s, u"Zwroty technologiczne"_s}));
 }
 
 TEST_F(MainWindowTest, AddButtonNeedsBothPermissions)

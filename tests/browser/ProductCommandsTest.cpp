@@ -1,6 +1,6 @@
-#include "BrowserFixture.h"
-
 #include "browser/ProductCommands.h"
+
+#include "BrowserFixture.h"
 #include "db/FbError.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +28,8 @@ protected:
             int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
             if (mode != ProductCommands::Edit)
                 id = 100 + m_modes.size();
-            const QString name = mode == ProductCommands::Edit ? u"edited"_s : u"saved "_s + QString::number(id);
+            const QString name =
+                mode == ProductCommands::Edit ? u"edited"_s : u"saved "_s + QString::number(id);
             if (mode == ProductCommands::Edit)
                 m_query->runFresh(u"update p_prod set nazwa = :n where id = :id"_s, [&](tv::db::FbQuery& q) {
                     q.param(u"n"_s).setValue(name);
@@ -50,7 +51,10 @@ protected:
         BrowserTest::TearDown();
     }
 
-    QStringList logEntries() { return column(u"select te || '|' || usr || '|' || ev from log1 order by id"_s); }
+    QStringList logEntries()
+    {
+        return column(u"select te || '|' || usr || '|' || ev from log1 order by id"_s);
+    }
 
     std::unique_ptr<ProductCommands> m_commands;
     QList<int> m_modes;
@@ -99,8 +103,9 @@ TEST_F(ProductCommandsTest, EditRereadsLocatesAndRefreshesTheTabOnce)
     m_dataset->locateId(2);
     int refreshes = 0;
     bool suppressedDuringReread = false;
-    QObject::connect(m_dataset.get(), &tv::db::BrowseDataset::currentChanged, m_dataset.get(),
-                     [&] { suppressedDuringReread = suppressedDuringReread || m_commands->tabRefreshSuppressed(); });
+    QObject::connect(m_dataset.get(), &tv::db::BrowseDataset::currentChanged, m_dataset.get(), [&] {
+        suppressedDuringReread = suppressedDuringReread || m_commands->tabRefreshSuppressed();
+    });
     m_commands->setTabRefresh([&] {
         ++refreshes;
         EXPECT_FALSE(m_commands->tabRefreshSuppressed());

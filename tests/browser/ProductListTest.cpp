@@ -1,5 +1,4 @@
 #include "BrowserFixture.h"
-
 #include "browser/ProductBrowser.h"
 
 #include <QSignalSpy>
@@ -84,9 +83,9 @@ TEST_F(ProductListTest, FilterBoxesMatchInAnyLetterCaseWithPolishLetters)
     for (const Case& c : cases) {
         m_state.filters = c.filters;
         m_browser->sort();
-        EXPECT_EQ(names(*m_dataset), c.expected) << c.filters.grupa1.toStdString() << "|"
-                                                 << c.filters.grupa2.toStdString() << "|"
-                                                 << c.filters.dzial.toStdString();
+        EXPECT_EQ(names(*m_dataset), c.expected)
+            << c.filters.grupa1.toStdString() << "|" << c.filters.grupa2.toStdString() << "|"
+            << c.filters.dzial.toStdString();
     }
 }
 

@@ -8,7 +8,7 @@ using tv::app::ProductQueryBuilder;
 
 TEST(ProductQueryBuilder, OrderClauseOfEverySortIndex)
 {
-    const QStringList expected = {u"order by upper(NAZWA )"_s, u"order by upper(GRUPA1 )"_s,
+    const QStringList expected = {u"order by upper(NAZWA )"_s,  u"order by upper(GRUPA1 )"_s,
                                   u"order by upper(grupa2 )"_s, u"order by upper(dzial )"_s,
                                   u"order by upper(SYM1 )"_s,   u"order by upper(SYM2 )"_s,
                                   u"order by upper(bkod1 )"_s,  u"order by upper(bkod2 )"_s};
@@ -21,7 +21,7 @@ TEST(ProductQueryBuilder, OrderClauseOfEverySortIndex)
 TEST(ProductQueryBuilder, ListQueryWithEveryFilterAndCurrentOnly)
 {
     const auto query = ProductQueryBuilder::listQuery({u"gr1"_s, u"Gr2"_s, u"dział"_s}, false, 3);
-    const QStringList expected = {u"Select * from p_prod "_s,     u"where ID>0"_s,
+    const QStringList expected = {u"Select * from p_prod "_s,      u"where ID>0"_s,
                                   u"and upper(grupa1)=:grupa1 "_s, u"and upper(grupa2)=:grupa2 "_s,
                                   u"and upper(dzial)=:dzial "_s,   u"and archiwum =0 "_s,
                                   u"order by upper(dzial )"_s};
@@ -42,17 +42,21 @@ TEST(ProductQueryBuilder, ListQueryArchivedWithoutFiltersOrOrder)
 TEST(ProductQueryBuilder, OnlyFilledBoxesAddTheirLine)
 {
     const auto query = ProductQueryBuilder::listQuery({QString(), u"x"_s, QString()}, false, 0);
-    EXPECT_EQ(query.lines, QStringList({u"Select * from p_prod "_s, u"where ID>0"_s, u"and upper(grupa2)=:grupa2 "_s,
-                                        u"and archiwum =0 "_s, u"order by upper(NAZWA )"_s}));
+    EXPECT_EQ(query.lines,
+              QStringList({u"Select * from p_prod "_s, u"where ID>0"_s, u"and upper(grupa2)=:grupa2 "_s,
+                           u"and archiwum =0 "_s, u"order by upper(NAZWA )"_s}));
 }
 
 TEST(ProductQueryBuilder, QuickSearchQuery)
 {
     const auto query = ProductQueryBuilder::quickSearchQuery(u"ab-ż1"_s, 7);
     const QStringList expected = {
-        u"Select * from p_prod "_s, u"where archiwum =0 "_s, u"and ("_s,
+        u"Select * from p_prod "_s,
+        u"where archiwum =0 "_s,
+        u"and ("_s,
         u"(upper( sym1 ) = :ss ) or (upper( sym2 )= :ss ) or (upper( bkod1 )= :ss ) or (upper( bkod2 )= :ss ) "_s,
-        u")"_s, u"order by upper(bkod2 )"_s};
+        u")"_s,
+        u"order by upper(bkod2 )"_s};
     EXPECT_EQ(query.lines, expected);
     ASSERT_EQ(query.params.size(), 1);
     EXPECT_EQ(query.params.at(0), qMakePair(u"ss"_s, u"AB-Ż1"_s));

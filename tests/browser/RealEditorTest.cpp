@@ -2,7 +2,6 @@
 // program's own services object as the editor uses it.
 #include "MainSchemaDb.h"
 #include "ModalDriver.h"
-
 #include "browser/PbWindowHost.h"
 #include "browser/T_pb.h"
 #include "db/BrowseDataset.h"

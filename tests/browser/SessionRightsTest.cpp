@@ -1,7 +1,6 @@
 #include "browser/SessionRights.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using tv::app::SessionRights;

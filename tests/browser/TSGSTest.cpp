@@ -1,9 +1,9 @@
-#include "browser/MarkupCellDelegate.h"
 #include "browser/TSGS.h"
+
+#include "browser/MarkupCellDelegate.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,13 +1,10 @@
-#include "data/TPDM.h"
-
-#include "config/InstallSettings.h"
-#include "ui/TVostekPlus.h"
-
 #include "RecordingHost.h"
 #include "StartFolders.h"
+#include "config/InstallSettings.h"
+#include "data/TPDM.h"
+#include "ui/TVostekPlus.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,6 @@
 #include "TempDir.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -66,13 +65,12 @@ TEST_P(IniRead, ValueAsWindowsReadsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniRead,
-    ::testing::Values(ReadCase{"set", "g1", "Grupa, \"A\"; B"},  // raw, trimmed, no quoting or lists
-                      ReadCase{"SET", "G1", "Grupa, \"A\"; B"},  // names ignore case
+    ::testing::Values(ReadCase{"set", "g1", "Grupa, \"A\"; B"}, // raw, trimmed, no quoting or lists
+                      ReadCase{"SET", "G1", "Grupa, \"A\"; B"}, // names ignore case
                       ReadCase{"set", "fg1", "2"},
-                      ReadCase{"set", "g2", nullptr},            // only the first duplicate section counts
+                      ReadCase{"set", "g2", nullptr}, // only the first duplicate section counts
                       ReadCase{"sql", "BAZA", "localhost:/srv/tervana/"},
-                      ReadCase{"set", "no equals sign here", nullptr},
-                      ReadCase{"nosuch", "g1", nullptr},
+                      ReadCase{"set", "no equals sign here", nullptr}, ReadCase{"nosuch", "g1", nullptr},
                       ReadCase{"set", "missing", nullptr}));
 
 TEST(IniFile, TypedReadsFollowDelphiRules)
@@ -165,7 +163,8 @@ TEST(IniFile, ReadsTheOldWindowsLayout)
 {
     tv::test::TempDir dir;
     // Windows-1250 bytes, CRLF line ends: "Dział" and "ŻÓŁTY".
-    const QByteArray old("[set]\r\nd=Dzia\xB3\r\ng1=\xAF\xD3\xA3TY\r\n[sql]\r\nbaza=192.168.1.5:C:\\bazy\\\r\n");
+    const QByteArray old(
+        "[set]\r\nd=Dzia\xB3\r\ng1=\xAF\xD3\xA3TY\r\n[sql]\r\nbaza=192.168.1.5:C:\\bazy\\\r\n");
     IniFile ini(dir.writeFile(u"old.ini"_s, old));
     EXPECT_EQ(ini.readString(u"set"_s, u"d"_s), u"Dział"_s);
     EXPECT_EQ(ini.readString(u"set"_s, u"g1"_s), u"ŻÓŁTY"_s);
@@ -174,7 +173,8 @@ TEST(IniFile, ReadsTheOldWindowsLayout)
     // Rewritten as UTF-8 with its CRLF line ends kept.
     ASSERT_TRUE(ini.writeInteger(u"set"_s, u"fd"_s, 1));
     EXPECT_EQ(readAll(ini.fileName()),
-              QString(u"[set]\r\nd=Dział\r\ng1=ŻÓŁTY\r\nfd=1\r\n[sql]\r\nbaza=192.168.1.5:C:\\bazy\\\r\n"_s).toUtf8());
+              QString(u"[set]\r\nd=Dział\r\ng1=ŻÓŁTY\r\nfd=1\r\n[sql]\r\nbaza=192.168.1.5:C:\\bazy\\\r\n"_s)
+                  .toUtf8());
 }
 
 TEST(IniFile, Utf8WithBom)

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -22,7 +21,9 @@ void capture(QtMsgType, const QMessageLogContext&, const QString& text)
 
 int modeOf(const QString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
@@ -111,7 +112,8 @@ TEST(InstallSettings, EmptyEmergencyPasswordSwitchesItOff)
 TEST(InstallSettings, ReadableFileIsTightenedAndUnknownLinesKept)
 {
     tv::test::TempDir dir;
-    const QString name = dir.writeFile(u"tervana.conf"_s, "; by the installer\n[install]\nServerMode=1\nDbUser=SYSDBA\n");
+    const QString name =
+        dir.writeFile(u"tervana.conf"_s, "; by the installer\n[install]\nServerMode=1\nDbUser=SYSDBA\n");
     QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     InstallSettings s(name);
     ASSERT_TRUE(s.load());

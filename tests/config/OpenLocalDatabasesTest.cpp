@@ -1,14 +1,12 @@
+#include "EmbeddedDb.h"
+#include "RecordingHost.h"
+#include "TempDir.h"
 #include "config/TZRConfig.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 
-#include "EmbeddedDb.h"
-#include "RecordingHost.h"
-#include "TempDir.h"
-
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

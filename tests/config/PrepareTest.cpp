@@ -1,13 +1,11 @@
-#include "config/TZRConfig.h"
-
 #include "RecordingHost.h"
 #include "StartFolders.h"
+#include "config/TZRConfig.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,7 +16,9 @@ namespace {
 
 int modeOf(const QString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
@@ -196,8 +196,8 @@ TEST_F(Prepare, TemporaryFolderIsMadePrivate)
 {
     const QString shared = temp() + u"quorix_temporary/"_s;
     QDir().mkpath(shared);
-    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     ASSERT_EQ(modeOf(shared), 0755);
     m_config.SubFolder = u"quorixsoft/tvk51s/"_s;
     m_config.Prepare();

@@ -1,18 +1,15 @@
-#include "data/ProgramConfigHost.h"
-#include "data/TPDM.h"
-
-#include "config/InstallSettings.h"
-#include "ui/TVostekPlus.h"
-#include "ui/TZR_F_DataM.h"
-
 #include "EmbeddedDb.h"
 #include "ModalDriver.h"
 #include "StartFolders.h"
+#include "config/InstallSettings.h"
+#include "data/ProgramConfigHost.h"
+#include "data/TPDM.h"
+#include "ui/TVostekPlus.h"
+#include "ui/TZR_F_DataM.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,12 +1,11 @@
-#include "EmbeddedDb.h"
-
 #include "db/BrowseDataset.h"
+
+#include "EmbeddedDb.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -116,22 +115,17 @@ TEST_P(BrowseLocate, FindsTheFirstMatchingRow)
 using O = LocateOption;
 INSTANTIATE_TEST_SUITE_P(
     Options, BrowseLocate,
-    ::testing::Values(LocateCase{u"nazwa", u"kubek biały"_s, {}, 2},
-                      LocateCase{u"nazwa", u"KUBEK BIAŁY"_s, {}, 0},
-                      LocateCase{u"nazwa", u"KUBEK BIAŁY"_s, O::CaseInsensitive, 2},
-                      LocateCase{u"nazwa", u"kubek"_s, {}, 0},
-                      LocateCase{u"nazwa", u"kubek"_s, O::PartialKey, 2},
-                      LocateCase{u"nazwa", u"kubek"_s, O::PartialKey | O::CaseInsensitive, 1},
-                      LocateCase{u"nazwa", u"łyż"_s, O::PartialKey | O::CaseInsensitive, 3},
-                      LocateCase{u"nazwa", u"%żółty%"_s, O::Wildcard | O::CaseInsensitive, 1},
-                      LocateCase{u"nazwa", u"%ŻÓŁTY%"_s, O::Wildcard, 5},
-                      LocateCase{u"nazwa", u"Talerz 100%"_s, {}, 4},
-                      LocateCase{u"nazwa", u"%dzban"_s, O::Wildcard | O::CaseInsensitive, 0},
-                      LocateCase{u"grupa1", 1, {}, 2},
-                      LocateCase{u"grupa1", u"3"_s, {}, 1},
-                      LocateCase{u"cena", 4, {}, 3},
-                      LocateCase{u"opis", QVariant(), {}, 1},
-                      LocateCase{u"id", 9, {}, 0}));
+    ::testing::Values(
+        LocateCase{u"nazwa", u"kubek biały"_s, {}, 2}, LocateCase{u"nazwa", u"KUBEK BIAŁY"_s, {}, 0},
+        LocateCase{u"nazwa", u"KUBEK BIAŁY"_s, O::CaseInsensitive, 2},
+        LocateCase{u"nazwa", u"kubek"_s, {}, 0}, LocateCase{u"nazwa", u"kubek"_s, O::PartialKey, 2},
+        LocateCase{u"nazwa", u"kubek"_s, O::PartialKey | O::CaseInsensitive, 1},
+        LocateCase{u"nazwa", u"łyż"_s, O::PartialKey | O::CaseInsensitive, 3},
+        LocateCase{u"nazwa", u"%żółty%"_s, O::Wildcard | O::CaseInsensitive, 1},
+        LocateCase{u"nazwa", u"%ŻÓŁTY%"_s, O::Wildcard, 5}, LocateCase{u"nazwa", u"Talerz 100%"_s, {}, 4},
+        LocateCase{u"nazwa", u"%dzban"_s, O::Wildcard | O::CaseInsensitive, 0},
+        LocateCase{u"grupa1", 1, {}, 2}, LocateCase{u"grupa1", u"3"_s, {}, 1}, LocateCase{u"cena", 4, {}, 3},
+        LocateCase{u"opis", QVariant(), {}, 1}, LocateCase{u"id", 9, {}, 0}));
 
 TEST_F(BrowseDatasetTest, LocatesOnwardsAndBackwardsFromTheCurrentRow)
 {
@@ -166,7 +160,7 @@ TEST_F(BrowseDatasetTest, SortsInMemoryByOneOrMoreFields)
     m_ds->locateId(3);
     m_ds->sort({{u"nazwa"_s, false}});
     EXPECT_EQ(ids(), (QList<int>{2, 1, 3, 4, 5})); // biały < żółty, Ł before T, Ż last
-    EXPECT_EQ(m_ds->asInt(u"id"_s), 3); // the current row stays the same record
+    EXPECT_EQ(m_ds->asInt(u"id"_s), 3);            // the current row stays the same record
 
     m_ds->sort({{u"grupa1"_s, true}, {u"cena"_s, false}});
     EXPECT_EQ(ids(), (QList<int>{1, 5, 3, 2, 4}));

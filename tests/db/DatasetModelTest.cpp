@@ -1,12 +1,11 @@
-#include "EmbeddedDb.h"
-
-#include "db/BrowseDataset.h"
 #include "db/DatasetModel.h"
+
+#include "EmbeddedDb.h"
+#include "db/BrowseDataset.h"
 #include "db/FbTransaction.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

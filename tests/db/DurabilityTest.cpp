@@ -1,5 +1,4 @@
 #include "EmbeddedDb.h"
-
 #include "db/FbConnection.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -13,10 +12,8 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -68,13 +65,14 @@ TEST(DurabilityTest, KilledWriterLosesNoAcknowledgedRow)
         env.insert(u"TERVANA_DURABILITY_FIRST"_s, QString::number(next));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
-                    {u"--gtest_filter=DurabilityChild.DISABLED_InsertsUntilKilled"_s, u"--gtest_also_run_disabled_tests"_s});
+                    {u"--gtest_filter=DurabilityChild.DISABLED_InsertsUntilKilled"_s,
+                     u"--gtest_also_run_disabled_tests"_s});
         const qint64 before = QFileInfo(ackPath).size();
         ASSERT_TRUE(child.waitForStarted());
         // Once it commits, let it go on for a random while, then kill it.
         QDeadlineTimer patience(60000);
-        while (QFileInfo(ackPath).size() <= before && !patience.hasExpired()
-               && child.state() == QProcess::Running)
+        while (QFileInfo(ackPath).size() <= before && !patience.hasExpired() &&
+               child.state() == QProcess::Running)
             QThread::msleep(10);
         ASSERT_GT(QFileInfo(ackPath).size(), before) << child.readAllStandardOutput().toStdString();
         QThread::msleep(random.bounded(500));

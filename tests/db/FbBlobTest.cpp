@@ -1,6 +1,6 @@
-#include "EmbeddedDb.h"
-
 #include "db/FbBlob.h"
+
+#include "EmbeddedDb.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
@@ -8,10 +8,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -47,9 +45,8 @@ TEST_P(FbBlobTest, BinaryBlobOfManySegmentsRoundTrips)
     const QByteArray data = randomBytes(1024 * 1024 + 17); // sixteen full segments and a bit
     FbTransaction tr(m_db.connection());
     FbQuery q(m_db.connection(), tr);
-    q.runFresh(u"insert into b (id, data) values (1, :data)"_s, [&](FbQuery& query) {
-        query.param(u"data"_s).setBlob(data);
-    });
+    q.runFresh(u"insert into b (id, data) values (1, :data)"_s,
+               [&](FbQuery& query) { query.param(u"data"_s).setBlob(data); });
     q.beginFresh(u"select data from b where id = 1"_s);
     q.exec();
     EXPECT_EQ(q.fieldInfo(0).type, FbFieldType::Blob);
@@ -65,9 +62,8 @@ TEST_P(FbBlobTest, TextBlobKeepsPolishLetters)
         text += u"Zażółć gęślą jaźń %1\n"_s.arg(i);
     FbTransaction tr(m_db.connection());
     FbQuery q(m_db.connection(), tr);
-    q.runFresh(u"insert into b (id, note) values (2, :note)"_s, [&](FbQuery& query) {
-        query.param(u"note"_s).setString(text);
-    });
+    q.runFresh(u"insert into b (id, note) values (2, :note)"_s,
+               [&](FbQuery& query) { query.param(u"note"_s).setString(text); });
     q.beginFresh(u"select note from b where id = 2"_s);
     q.exec();
     EXPECT_EQ(q.fieldInfo(0).type, FbFieldType::Text);

@@ -1,6 +1,6 @@
-#include "EmbeddedDb.h"
-
 #include "db/FbConnection.h"
+
+#include "EmbeddedDb.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

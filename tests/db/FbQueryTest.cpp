@@ -1,7 +1,7 @@
-#include "EmbeddedDb.h"
-
-#include "db/FbError.h"
 #include "db/FbQuery.h"
+
+#include "EmbeddedDb.h"
+#include "db/FbError.h"
 #include "db/FbTransaction.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +42,22 @@ protected:
 TEST_F(FbQueryTest, RoundTripsEveryTypeByName)
 {
     const QDateTime stamp(QDate(2024, 2, 29), QTime(23, 59, 58, 123));
-    m_q->runFresh(u"insert into t (id, name, code, big, price, ratio, dzien, czas, stempel, flaga, memo) "
-                  u"values (:id, :name, :code, :big, :price, :ratio, :dzien, :czas, :stempel, :flaga, :memo)"_s,
-                  [&](FbQuery& q) {
-                      q.param(u"id"_s).setInt(1);
-                      q.param(u"NAME"_s).setString(u"Zażółć gęślą jaźń ŻÓŁTY"_s);
-                      q.param(u"code"_s).setString(u"AB"_s);
-                      q.param(u"big"_s).setInt64(9'000'000'000'123LL);
-                      q.param(u"price"_s).setDouble(1234.56);
-                      q.param(u"ratio"_s).setDouble(0.125);
-                      q.param(u"dzien"_s).setDate(QDate(1899, 12, 30));
-                      q.param(u"czas"_s).setTime(QTime(7, 8, 9));
-                      q.param(u"stempel"_s).setDateTime(stamp);
-                      q.param(u"flaga"_s).setBool(true);
-                      q.param(u"memo"_s).setString(u"Notatka: źdźbło"_s);
-                  });
+    m_q->runFresh(
+        u"insert into t (id, name, code, big, price, ratio, dzien, czas, stempel, flaga, memo) "
+        u"values (:id, :name, :code, :big, :price, :ratio, :dzien, :czas, :stempel, :flaga, :memo)"_s,
+        [&](FbQuery& q) {
+            q.param(u"id"_s).setInt(1);
+            q.param(u"NAME"_s).setString(u"Zażółć gęślą jaźń ŻÓŁTY"_s);
+            q.param(u"code"_s).setString(u"AB"_s);
+            q.param(u"big"_s).setInt64(9'000'000'000'123LL);
+            q.param(u"price"_s).setDouble(1234.56);
+            q.param(u"ratio"_s).setDouble(0.125);
+            q.param(u"dzien"_s).setDate(QDate(1899, 12, 30));
+            q.param(u"czas"_s).setTime(QTime(7, 8, 9));
+            q.param(u"stempel"_s).setDateTime(stamp);
+            q.param(u"flaga"_s).setBool(true);
+            q.param(u"memo"_s).setString(u"Notatka: źdźbło"_s);
+        });
     EXPECT_EQ(m_q->rowsAffected(), 1);
 
     m_q->beginFresh(u"select * from t where id = :id"_s);
@@ -88,12 +89,13 @@ TEST_F(FbQueryTest, RoundTripsEveryTypeByName)
 
 TEST_F(FbQueryTest, NullsTravelBothWays)
 {
-    m_q->runFresh(u"insert into t (id, name, dzien, price) values (:id, :name, :dzien, :price)"_s, [](FbQuery& q) {
-        q.param(u"id"_s).setInt(2);
-        q.param(u"name"_s).setNull();
-        q.param(u"dzien"_s).setValue(QVariant());
-        // price left unset: NULL as well
-    });
+    m_q->runFresh(u"insert into t (id, name, dzien, price) values (:id, :name, :dzien, :price)"_s,
+                  [](FbQuery& q) {
+                      q.param(u"id"_s).setInt(2);
+                      q.param(u"name"_s).setNull();
+                      q.param(u"dzien"_s).setValue(QVariant());
+                      // price left unset: NULL as well
+                  });
     m_q->beginFresh(u"select name, dzien, price, big from t where id = 2"_s);
     m_q->exec();
     for (const auto* name : {u"name", u"dzien", u"price", u"big"})
@@ -198,7 +200,8 @@ TEST_F(FbQueryTest, IteratesRowsAndCountsAffectedRows)
     EXPECT_EQ(ids, (QList<int>{5, 4, 3, 2, 1}));
     EXPECT_TRUE(m_q->plan().contains(u"T"_s));
 
-    m_q->runFresh(u"update t set name = 'x' where id > :id"_s, [](FbQuery& q) { q.param(u"id"_s).setInt(2); });
+    m_q->runFresh(u"update t set name = 'x' where id > :id"_s,
+                  [](FbQuery& q) { q.param(u"id"_s).setInt(2); });
     EXPECT_EQ(m_q->rowsAffected(), 3);
     m_q->runFresh(u"delete from t where id = 99"_s);
     EXPECT_EQ(m_q->rowsAffected(), 0);

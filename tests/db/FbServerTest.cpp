@@ -4,7 +4,6 @@
 #include "db/FbTransaction.h"
 
 #include <QUuid>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +24,8 @@ protected:
         m_password = qEnvironmentVariable("TERVANA_FB_PASSWORD");
         if (m_server.isEmpty() || m_folder.isEmpty() || m_user.isEmpty())
             GTEST_SKIP() << "no test server (TERVANA_FB_SERVER, TERVANA_FB_DIR, TERVANA_FB_USER unset)";
-        m_name = m_server + u':' + m_folder + u"dal-"_s + QUuid::createUuid().toString(QUuid::Id128) + u".fdb"_s;
+        m_name =
+            m_server + u':' + m_folder + u"dal-"_s + QUuid::createUuid().toString(QUuid::Id128) + u".fdb"_s;
         m_owner.create(m_name, m_user, m_password, 3);
     }
 
@@ -51,7 +51,8 @@ TEST_F(FbServerTest, PolishTextTravelsOverTheNetwork)
     FbTransaction tr(m_owner);
     FbQuery q(m_owner, tr);
     q.runFresh(u"create table t (id integer, name varchar(30))"_s);
-    q.runFresh(u"insert into t values (1, :n)"_s, [](FbQuery& query) { query.param(u"n"_s).setString(u"żółty"_s); });
+    q.runFresh(u"insert into t values (1, :n)"_s,
+               [](FbQuery& query) { query.param(u"n"_s).setString(u"żółty"_s); });
     q.beginFresh(u"select name from t where upper(name) = :n"_s);
     q.param(u"n"_s).setString(u"ŻÓŁTY"_s);
     q.exec();

@@ -1,11 +1,10 @@
-#include "EmbeddedDb.h"
-
-#include "db/FbError.h"
-#include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
-#include <QSignalSpy>
+#include "EmbeddedDb.h"
+#include "db/FbError.h"
+#include "db/FbQuery.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -57,23 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{u"(grupa1< 5) or (cena= 1.5) ", false, true},
         FilterCase{u"(grupa1<> 5) or not (cena< 1.6) ", false, false},
         // Case handling
-        FilterCase{u"nazwa = 'ŻÓŁTY KUBEK'", false, false},
-        FilterCase{u"nazwa = 'ŻÓŁTY KUBEK'", true, true},
-        FilterCase{u"nazwa like 'żół%'", false, true},
-        FilterCase{u"nazwa like 'ŻÓŁ%'", true, true},
-        FilterCase{u"nazwa like 'żó_ty%'", false, true},
-        FilterCase{u"nazwa not like '%kubek'", true, false},
+        FilterCase{u"nazwa = 'ŻÓŁTY KUBEK'", false, false}, FilterCase{u"nazwa = 'ŻÓŁTY KUBEK'", true, true},
+        FilterCase{u"nazwa like 'żół%'", false, true}, FilterCase{u"nazwa like 'ŻÓŁ%'", true, true},
+        FilterCase{u"nazwa like 'żó_ty%'", false, true}, FilterCase{u"nazwa not like '%kubek'", true, false},
         // NULL never compares
-        FilterCase{u"opis = ''", false, false},
-        FilterCase{u"opis <> ''", false, false},
-        FilterCase{u"opis is null", false, true},
-        FilterCase{u"opis is not null", false, false},
+        FilterCase{u"opis = ''", false, false}, FilterCase{u"opis <> ''", false, false},
+        FilterCase{u"opis is null", false, true}, FilterCase{u"opis is not null", false, false},
         FilterCase{u"not (opis = 'x')", false, true},
         // Numbers, dates, precedence
-        FilterCase{u"cena >= 1.5 and cena <= 1.5", false, true},
-        FilterCase{u"grupa1 = '5'", false, true},
-        FilterCase{u"grupa1 > -1", false, true},
-        FilterCase{u"data = '2024-03-01'", false, true},
+        FilterCase{u"cena >= 1.5 and cena <= 1.5", false, true}, FilterCase{u"grupa1 = '5'", false, true},
+        FilterCase{u"grupa1 > -1", false, true}, FilterCase{u"data = '2024-03-01'", false, true},
         FilterCase{u"data < '2024-02-29'", false, false},
         FilterCase{u"grupa1 = 1 or grupa1 = 5 and cena = 9", false, false},
         FilterCase{u"(grupa1 = 1 or grupa1 = 5) and cena = 1.5", false, true},
@@ -101,8 +93,7 @@ TEST_P(FilterRejects, ReportsWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FilterRejects,
-                         ::testing::Values(BadCase{u"(nazwa = 'a'", u"„)”"},
-                                           BadCase{u"cena =", u"niepełne"},
+                         ::testing::Values(BadCase{u"(nazwa = 'a'", u"„)”"}, BadCase{u"cena =", u"niepełne"},
                                            BadCase{u"kolor = 'x'", u"nieznane pole „kolor”"},
                                            BadCase{u"nazwa = 'abc", u"niezamknięty"},
                                            BadCase{u"nazwa ~ 'a'", u"nieznany znak"},

@@ -1,7 +1,6 @@
 #include "db/ValueCompare.h"
 
 #include <QDate>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -53,16 +52,12 @@ TEST_P(Like, MatchesWildcards)
               c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Like,
-                         ::testing::Values(LikeCase{u"abc", u"abc", false, true},
-                                           LikeCase{u"abc", u"ab", false, false},
-                                           LikeCase{u"abc", u"%", false, true},
-                                           LikeCase{u"", u"%", false, true},
-                                           LikeCase{u"abcabd", u"%ab_", false, true},
-                                           LikeCase{u"abcabd", u"%abc", false, false},
-                                           LikeCase{u"xaaay", u"x%a%y", false, true},
-                                           LikeCase{u"Łódź", u"łó%", true, true},
-                                           LikeCase{u"Łódź", u"łó%", false, false},
-                                           LikeCase{u"a%b", u"a%b", false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Like,
+    ::testing::Values(LikeCase{u"abc", u"abc", false, true}, LikeCase{u"abc", u"ab", false, false},
+                      LikeCase{u"abc", u"%", false, true}, LikeCase{u"", u"%", false, true},
+                      LikeCase{u"abcabd", u"%ab_", false, true}, LikeCase{u"abcabd", u"%abc", false, false},
+                      LikeCase{u"xaaay", u"x%a%y", false, true}, LikeCase{u"Łódź", u"łó%", true, true},
+                      LikeCase{u"Łódź", u"łó%", false, false}, LikeCase{u"a%b", u"a%b", false, true}));
 
 } // namespace

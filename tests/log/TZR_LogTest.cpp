@@ -1,13 +1,12 @@
+#include "log/TZR_Log.h"
+
 #include "MainSchemaDb.h"
 #include "SchemaTestUtil.h"
-
 #include "config/TZRConfig.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
-#include "log/TZR_Log.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -94,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, EventLogCuts,
                          ::testing::Values(CutCase{"user60_event250", 60, 250, 50, 200},
                                            CutCase{"exact_limits", 50, 200, 50, 200},
                                            CutCase{"one_over", 51, 201, 50, 200},
-                                           CutCase{"short", 5, 10, 5, 10},
-                                           CutCase{"no_user", 0, 9, 0, 9}),
+                                           CutCase{"short", 5, 10, 5, 10}, CutCase{"no_user", 0, 9, 0, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventLog, FreshStartDropsWorkLeftOpenOnTheQuery)
@@ -141,8 +139,9 @@ TEST(EventKinds, ProgramKindsWithNamesAndColours)
     TZR_Log log(config);
     log.SetProgramKinds();
     EXPECT_EQ(log.KindCount, 5);
-    const QString names[] = {u"Logowanie do systemu"_s, u"Edycja tabel produktu"_s, u"Edycja plików i linków"_s,
-                             u"Operacje na plikach"_s, u"Kasowanie komentarzy"_s};
+    const QString names[] = {u"Logowanie do systemu"_s, u"Edycja tabel produktu"_s,
+                             u"Edycja plików i linków"_s, u"Operacje na plikach"_s,
+                             u"Kasowanie komentarzy"_s};
     const quint32 colours[] = {0xD2FFD2, 0xBFDFFF, 0xC6FFFF, 0xC4C4FF, 0x6969FF};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(log.KindNames[std::size_t(i)], names[i]);

@@ -19,7 +19,8 @@ void LoginFixture::SetUp()
 {
     m_services.Config.ProgramFile = m_world.programFile();
     // Never the running program's link, nor another test process's.
-    m_services.DebugLink.setName(u"tervana_test_link_"_s + QString::number(QCoreApplication::applicationPid()));
+    m_services.DebugLink.setName(u"tervana_test_link_"_s +
+                                 QString::number(QCoreApplication::applicationPid()));
     m_program = std::make_unique<app::TervanaProgram>(m_services);
     m_program->setMainWindow(&m_mainWindow);
 }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;

@@ -2,17 +2,15 @@
 #include "InstalledDatabases.h"
 #include "SchemaTestUtil.h"
 #include "TempDir.h"
-
 #include "schema/DatabasePaths.h"
 #include "schema/InstallationChecker.h"
 #include "schema/InstallationCreator.h"
-
-#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using tv::schema::DatabaseKind;
@@ -48,15 +46,18 @@ TEST_F(Installation, FreshInstallationChecksClean)
     const auto report = checker().check();
     EXPECT_TRUE(report.ok) << joined(report).toStdString();
     for (const auto& def : tv::schema::databaseDefs())
-        EXPECT_TRUE(report.lines.contains(m_installed.path(def.kind) + u": OK"_s)) << joined(report).toStdString();
+        EXPECT_TRUE(report.lines.contains(m_installed.path(def.kind) + u": OK"_s))
+            << joined(report).toStdString();
 }
 
 TEST_F(Installation, CreateRefusesWhenAFileExistsAndCreatesNothing)
 {
     QFile::remove(m_installed.path(DatabaseKind::File));
-    const auto report = InstallationCreator(m_installed.prefix(), m_installed.user(), m_installed.password()).create();
+    const auto report =
+        InstallationCreator(m_installed.prefix(), m_installed.user(), m_installed.password()).create();
     EXPECT_FALSE(report.ok);
-    EXPECT_TRUE(joined(report).contains(u"plik bazy już istnieje: "_s + m_installed.path(DatabaseKind::Main)));
+    EXPECT_TRUE(
+        joined(report).contains(u"plik bazy już istnieje: "_s + m_installed.path(DatabaseKind::Main)));
     EXPECT_FALSE(QFileInfo::exists(m_installed.path(DatabaseKind::File)));
 }
 
@@ -69,7 +70,9 @@ TEST_F(Installation, CreateKeepingExistingAddsOnlyTheMissingDatabase)
                             .create(InstallationCreator::Existing::Keep);
     ASSERT_TRUE(report.ok) << joined(report).toStdString();
     EXPECT_TRUE(QFileInfo::exists(m_installed.path(DatabaseKind::Photo)));
-    EXPECT_EQ(tv::test::selectValue(*m_installed.open(DatabaseKind::Main), u"select count(*) from p_prod"_s).toInt(), 1);
+    EXPECT_EQ(tv::test::selectValue(*m_installed.open(DatabaseKind::Main), u"select count(*) from p_prod"_s)
+                  .toInt(),
+              1);
     EXPECT_TRUE(checker().check().ok);
 }
 
@@ -93,7 +96,8 @@ TEST_F(Installation, CheckFailsOnAFileThatIsNoDatabase)
     junk.close();
     const auto report = checker().check();
     EXPECT_FALSE(report.ok);
-    EXPECT_TRUE(joined(report).contains(u"nie można otworzyć bazy "_s + path)) << joined(report).toStdString();
+    EXPECT_TRUE(joined(report).contains(u"nie można otworzyć bazy "_s + path))
+        << joined(report).toStdString();
 }
 
 TEST_F(Installation, CheckFailsOnAWrongVersionAndOnAMissingRow)

@@ -1,7 +1,6 @@
 #include "InstalledDatabases.h"
 
 #include "EmbeddedDb.h"
-
 #include "schema/InstallationCreator.h"
 
 namespace tv::test {
@@ -9,7 +8,8 @@ namespace tv::test {
 InstalledDatabases::InstalledDatabases()
 {
     EmbeddedDb::prepareEngine();
-    const schema::InstallationReport report = schema::InstallationCreator(prefix(), user(), password()).create();
+    const schema::InstallationReport report =
+        schema::InstallationCreator(prefix(), user(), password()).create();
     m_ready = report.ok;
     m_error = report.lines.join(QLatin1Char('\n'));
 }

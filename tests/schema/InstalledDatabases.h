@@ -1,12 +1,10 @@
 #pragma once
 
 #include "TempDir.h"
-
 #include "db/FbConnection.h"
 #include "schema/DatabaseDef.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace tv::test {

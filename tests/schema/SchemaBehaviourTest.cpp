@@ -1,12 +1,9 @@
 #include "InstallationFixture.h"
 #include "SchemaTestUtil.h"
-
 #include "db/FbError.h"
 
-#include <gtest/gtest.h>
-
 #include <QDateTime>
-
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -36,16 +33,17 @@ protected:
 
     void insertObject(int productId, const QString& name)
     {
-        execCommitted(*m_main,
-                      u"insert into p_objekt (id, id_p, nazwa, typ, ksort, k1, opis, stxt, gname1, gname2, gname3, "
-                      u"gname4, gid1, gid2, gid3, gid4, no_g, no_pw, ico, gn, occ, ow, cp) values "
-                      u"(gen_id(gen_p_objekt_id, 1), :idp, :n, 0, 7, 2, 'opis', :stxt, 'g1', 'g2', 'g3', 'g4', "
-                      u"11, 12, 13, 14, 1, 0, 5, 1.5, 2.25, 3.5, 4.75)"_s,
-                      [&](tv::db::FbQuery& q) {
-                          q.param(u"idp"_s).setInt(productId);
-                          q.param(u"n"_s).setString(name);
-                          q.param(u"stxt"_s).setString(u"Treść obiektu "_s + name);
-                      });
+        execCommitted(
+            *m_main,
+            u"insert into p_objekt (id, id_p, nazwa, typ, ksort, k1, opis, stxt, gname1, gname2, gname3, "
+            u"gname4, gid1, gid2, gid3, gid4, no_g, no_pw, ico, gn, occ, ow, cp) values "
+            u"(gen_id(gen_p_objekt_id, 1), :idp, :n, 0, 7, 2, 'opis', :stxt, 'g1', 'g2', 'g3', 'g4', "
+            u"11, 12, 13, 14, 1, 0, 5, 1.5, 2.25, 3.5, 4.75)"_s,
+            [&](tv::db::FbQuery& q) {
+                q.param(u"idp"_s).setInt(productId);
+                q.param(u"n"_s).setString(name);
+                q.param(u"stxt"_s).setString(u"Treść obiektu "_s + name);
+            });
     }
 
     int countWhere(const QString& table, int productId)
@@ -123,10 +121,11 @@ TEST_F(SchemaBehaviour, FileTimesAddedAndChanged)
     EXPECT_EQ(rows[0][2].toDateTime(), added);
     EXPECT_EQ(rows[0][3].toInt(), 1);
 
-    execCommitted(*files, u"update pliki set czasd = :old, czasm = :old where id = :id"_s, [&](tv::db::FbQuery& q) {
-        q.param(u"old"_s).setDateTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
-        q.param(u"id"_s).setInt(rows[0][0].toInt());
-    });
+    execCommitted(*files, u"update pliki set czasd = :old, czasm = :old where id = :id"_s,
+                  [&](tv::db::FbQuery& q) {
+                      q.param(u"old"_s).setDateTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+                      q.param(u"id"_s).setInt(rows[0][0].toInt());
+                  });
     const auto changed = selectRows(*files, u"select czasd, czasm from pliki where idp = 7"_s);
     EXPECT_EQ(changed[0][0].toDateTime(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
     EXPECT_GT(changed[0][1].toDateTime(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
@@ -135,11 +134,13 @@ TEST_F(SchemaBehaviour, FileTimesAddedAndChanged)
 TEST_F(SchemaBehaviour, PhotoPairIsUnique)
 {
     auto photos = installed().open(DatabaseKind::Photo);
-    const QString insert = u"Insert into fotografie ( FOTO, orgfilename,rozmiar,idp,id1) values (:f, '', 3, 1, 42)"_s;
+    const QString insert =
+        u"Insert into fotografie ( FOTO, orgfilename,rozmiar,idp,id1) values (:f, '', 3, 1, 42)"_s;
     const auto bind = [](tv::db::FbQuery& q) { q.param(u"f"_s).setBlob(QByteArray("\xff\xd8\xff", 3)); };
     execCommitted(*photos, insert, bind);
     EXPECT_THROW(execCommitted(*photos, insert, bind), tv::db::FbError);
-    EXPECT_EQ(selectValue(*photos, u"select count(*) from fotografie where idp = 1 and id1 = 42"_s).toInt(), 1);
+    EXPECT_EQ(selectValue(*photos, u"select count(*) from fotografie where idp = 1 and id1 = 42"_s).toInt(),
+              1);
 }
 
 TEST_F(SchemaBehaviour, KasujProdRemovesTheProductWithItsObjectsLinksAndComments)
@@ -182,10 +183,12 @@ TEST_F(SchemaBehaviour, KlonujObCopiesEveryObjectColumnUnderNewIds)
         q.param(u"newid"_s).setInt(clone);
     });
 
-    const QString columns = u"nazwa, typ, ksort, k1, opis, stxt, gname1, gname2, gname3, gname4, gid1, gid2, gid3, "
-                            u"gid4, no_g, no_pw, ico, gn, occ, ow, cp"_s;
+    const QString columns =
+        u"nazwa, typ, ksort, k1, opis, stxt, gname1, gname2, gname3, gname4, gid1, gid2, gid3, "
+        u"gid4, no_g, no_pw, ico, gn, occ, ow, cp"_s;
     const auto read = [&](int productId) {
-        return selectRows(*m_main, u"select id, "_s + columns + u" from p_objekt where id_p = :p order by nazwa"_s,
+        return selectRows(*m_main,
+                          u"select id, "_s + columns + u" from p_objekt where id_p = :p order by nazwa"_s,
                           [&](tv::db::FbQuery& q) { q.param(u"p"_s).setInt(productId); });
     };
     const auto original = read(source);

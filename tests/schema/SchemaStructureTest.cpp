@@ -1,12 +1,9 @@
 #include "InstallationFixture.h"
 #include "SchemaTestUtil.h"
-
 #include "db/FbError.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
-
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -50,20 +47,24 @@ struct TableCase
 const std::vector<TableCase>& tableCases()
 {
     static const std::vector<TableCase> cases{
-        {DatabaseKind::Main, u"P_PROD"_s,
-         {u"ID"_s, u"NAZWA"_s, u"OPIS"_s, u"ARCHIWUM"_s, u"GRUPA1"_s, u"GRUPA2"_s, u"DZIAL"_s, u"SYM1"_s,
-          u"SYM2"_s, u"BKOD1"_s, u"BKOD2"_s, u"DODANO"_s, u"G_OPIS"_s, u"G_ZOPIS"_s, u"G_TOOL"_s, u"G_X"_s,
-          u"G_OCC"_s, u"G_OWYD"_s, u"G_G"_s, u"G_PAKIET"_s, u"G_GRAM"_s, u"G_ZAM"_s, u"G_OG"_s, u"G_CP"_s,
-          u"G_CU"_s}},
-        {DatabaseKind::Main, u"P_OBJEKT"_s,
-         {u"ID"_s, u"ID_P"_s, u"NAZWA"_s, u"TYP"_s, u"KSORT"_s, u"K1"_s, u"OPIS"_s, u"STXT"_s, u"GNAME1"_s,
-          u"GNAME2"_s, u"GNAME3"_s, u"GNAME4"_s, u"GID1"_s, u"GID2"_s, u"GID3"_s, u"GID4"_s, u"NO_G"_s,
-          u"NO_PW"_s, u"ICO"_s, u"GN"_s, u"OCC"_s, u"OW"_s, u"CP"_s}},
-        {DatabaseKind::Main, u"P_LINKI"_s,
+        {DatabaseKind::Main,
+         u"P_PROD"_s,
+         {u"ID"_s,     u"NAZWA"_s, u"OPIS"_s,  u"ARCHIWUM"_s, u"GRUPA1"_s, u"GRUPA2"_s,   u"DZIAL"_s,
+          u"SYM1"_s,   u"SYM2"_s,  u"BKOD1"_s, u"BKOD2"_s,    u"DODANO"_s, u"G_OPIS"_s,   u"G_ZOPIS"_s,
+          u"G_TOOL"_s, u"G_X"_s,   u"G_OCC"_s, u"G_OWYD"_s,   u"G_G"_s,    u"G_PAKIET"_s, u"G_GRAM"_s,
+          u"G_ZAM"_s,  u"G_OG"_s,  u"G_CP"_s,  u"G_CU"_s}},
+        {DatabaseKind::Main,
+         u"P_OBJEKT"_s,
+         {u"ID"_s,     u"ID_P"_s,   u"NAZWA"_s,  u"TYP"_s,    u"KSORT"_s, u"K1"_s,   u"OPIS"_s, u"STXT"_s,
+          u"GNAME1"_s, u"GNAME2"_s, u"GNAME3"_s, u"GNAME4"_s, u"GID1"_s,  u"GID2"_s, u"GID3"_s, u"GID4"_s,
+          u"NO_G"_s,   u"NO_PW"_s,  u"ICO"_s,    u"GN"_s,     u"OCC"_s,   u"OW"_s,   u"CP"_s}},
+        {DatabaseKind::Main,
+         u"P_LINKI"_s,
          {u"ID"_s, u"ID_P"_s, u"NAZWA"_s, u"UWAGI"_s, u"LINK"_s, u"ALEVEL"_s}},
         {DatabaseKind::Main, u"P_COMMENT"_s, {u"ID"_s, u"ID_P"_s, u"NAZWA"_s, u"KOMENTARZ"_s, u"CZAS"_s}},
         {DatabaseKind::Main, u"P_WZORCE"_s, {u"ID"_s, u"NAZWA"_s, u"STXT"_s}},
-        {DatabaseKind::Main, u"PERSONEL"_s,
+        {DatabaseKind::Main,
+         u"PERSONEL"_s,
          {u"ID"_s, u"NAZWISKO"_s, u"IMIE"_s, u"FUNKCJA"_s, u"WYDZIAL"_s, u"PASS"_s, u"ZABLOKOWANY"_s,
           u"KONTAKTY"_s, u"OPIS"_s},
          true},
@@ -73,8 +74,11 @@ const std::vector<TableCase>& tableCases()
         {DatabaseKind::Main, u"SLOWNIKEX"_s, {u"ID"_s, u"TYP"_s, u"FRAZA"_s, u"GRUPA"_s, u"UWAGI"_s}, true},
         {DatabaseKind::Main, u"SSPEC"_s, {u"ID"_s, u"TYP"_s, u"USETO"_s, u"NAME"_s, u"SX"_s}},
         {DatabaseKind::Main, u"KVER"_s, {u"ID"_s, u"NRV"_s}},
-        {DatabaseKind::Photo, u"FOTOGRAFIE"_s, {u"IDP"_s, u"ID1"_s, u"FOTO"_s, u"ORGFILENAME"_s, u"ROZMIAR"_s}},
-        {DatabaseKind::File, u"PLIKI"_s,
+        {DatabaseKind::Photo,
+         u"FOTOGRAFIE"_s,
+         {u"IDP"_s, u"ID1"_s, u"FOTO"_s, u"ORGFILENAME"_s, u"ROZMIAR"_s}},
+        {DatabaseKind::File,
+         u"PLIKI"_s,
          {u"ID"_s, u"ID1"_s, u"ID2"_s, u"IDP"_s, u"NAZWA"_s, u"ORGFILENAME"_s, u"ROZMIAR"_s, u"UWAGI"_s,
           u"ALEVEL"_s, u"CZASM"_s, u"CZASD"_s, u"PX"_s}},
     };
@@ -159,7 +163,8 @@ TEST_F(SchemaStructure, GeneratorsAndProceduresOfTheMainDatabase)
 
 TEST_F(SchemaStructure, KverRow555HoldsVersion5)
 {
-    EXPECT_EQ(tv::test::selectValue(db(DatabaseKind::Main), u"select nrv from kver where id = 555"_s).toInt(), 5);
+    EXPECT_EQ(tv::test::selectValue(db(DatabaseKind::Main), u"select nrv from kver where id = 555"_s).toInt(),
+              5);
 }
 
 TEST_F(SchemaStructure, PasswordColumnsHoldAnEncodedHash)
@@ -178,9 +183,9 @@ TEST_F(SchemaStructure, PasswordColumnsHoldAnEncodedHash)
 TEST_F(SchemaStructure, MainDatabaseHoldsARandomPasswordSalt)
 {
     const QString salt =
-        tv::test::selectValue(db(DatabaseKind::Main),
-                              u"select wartosc from ustawienia where klucz = :k"_s,
-                              [](tv::db::FbQuery& q) { q.param(u"k"_s).setString(tv::schema::passwordSaltKey()); })
+        tv::test::selectValue(
+            db(DatabaseKind::Main), u"select wartosc from ustawienia where klucz = :k"_s,
+            [](tv::db::FbQuery& q) { q.param(u"k"_s).setString(tv::schema::passwordSaltKey()); })
             .toString();
     ASSERT_EQ(salt.size(), 32);
     for (const QChar c : salt)
@@ -190,9 +195,9 @@ TEST_F(SchemaStructure, MainDatabaseHoldsARandomPasswordSalt)
     tv::test::InstalledDatabases other;
     ASSERT_TRUE(other.isReady()) << other.error().toStdString();
     const QString otherSalt =
-        tv::test::selectValue(*other.open(DatabaseKind::Main),
-                              u"select wartosc from ustawienia where klucz = :k"_s,
-                              [](tv::db::FbQuery& q) { q.param(u"k"_s).setString(tv::schema::passwordSaltKey()); })
+        tv::test::selectValue(
+            *other.open(DatabaseKind::Main), u"select wartosc from ustawienia where klucz = :k"_s,
+            [](tv::db::FbQuery& q) { q.param(u"k"_s).setString(tv::schema::passwordSaltKey()); })
             .toString();
     EXPECT_NE(salt, otherSalt);
 }
@@ -208,28 +213,38 @@ TEST_F(SchemaStructure, ListQueriesUseIndexes)
     } cases[] = {
         {DatabaseKind::Main, u"Select * from p_prod where ID>0 and archiwum =0 order by upper(NAZWA )"_s,
          u"P_PROD_NAZWA_UP"_s},
-        {DatabaseKind::Main, u"Select * from p_prod where ID>0 and upper(grupa1)=:grupa1 order by upper(SYM1 )"_s,
+        {DatabaseKind::Main,
+         u"Select * from p_prod where ID>0 and upper(grupa1)=:grupa1 order by upper(SYM1 )"_s,
          u"P_PROD_GRUPA1_UP"_s},
-        {DatabaseKind::Main, u"Select * from p_prod where ID>0 and upper(dzial)=:dzial "_s, u"P_PROD_DZIAL_UP"_s},
+        {DatabaseKind::Main, u"Select * from p_prod where ID>0 and upper(dzial)=:dzial "_s,
+         u"P_PROD_DZIAL_UP"_s},
         {DatabaseKind::Main,
          u"Select * from p_prod where archiwum =0 and ((upper( sym1 ) = :ss ) or (upper( sym2 )= :ss ) or "
          u"(upper( bkod1 )= :ss ) or (upper( bkod2 )= :ss ) ) order by upper(bkod2 )"_s,
          u"P_PROD_BKOD1_UP"_s},
-        {DatabaseKind::Main, u"Select * from p_objekt where ID_P =:idp and (k1=500 or k1= 0) order by ksort desc,upper(nazwa)"_s,
+        {DatabaseKind::Main,
+         u"Select * from p_objekt where ID_P =:idp and (k1=500 or k1= 0) order by ksort desc,upper(nazwa)"_s,
          u"P_OBJEKT_ID_P"_s},
-        {DatabaseKind::Main, u"Select * from p_linki where ID_P =:idp order by upper(nazwa)"_s, u"P_LINKI_ID_P"_s},
-        {DatabaseKind::Main, u"Select * from p_comment where ID_P =:idp order by czas desc"_s, u"P_COMMENT_ID_P"_s},
+        {DatabaseKind::Main, u"Select * from p_linki where ID_P =:idp order by upper(nazwa)"_s,
+         u"P_LINKI_ID_P"_s},
+        {DatabaseKind::Main, u"Select * from p_comment where ID_P =:idp order by czas desc"_s,
+         u"P_COMMENT_ID_P"_s},
         {DatabaseKind::Main, u"Select * from p_wzorce order by upper(NAZWA )"_s, u"P_WZORCE_NAZWA_UP"_s},
         {DatabaseKind::Main, u"select * from PERSONEL where upper(pass) = :haslo and  zablokowany=0"_s,
          u"PERSONEL_PASS_UP"_s},
-        {DatabaseKind::Main, u"select * from uprawnienia where upper(pass2) = :haslo"_s, u"UPRAWNIENIA_PASS2_UP"_s},
+        {DatabaseKind::Main, u"select * from uprawnienia where upper(pass2) = :haslo"_s,
+         u"UPRAWNIENIA_PASS2_UP"_s},
         {DatabaseKind::Main, u"select * from uprawnienia where idusera = :id"_s, u"UPRAWNIENIA_IDUSERA"_s},
-        {DatabaseKind::Main, u"Select * from log1 where ID>0 and czas>= :day  and czas <= :day2 order by czas desc"_s,
+        {DatabaseKind::Main,
+         u"Select * from log1 where ID>0 and czas>= :day  and czas <= :day2 order by czas desc"_s,
          u"LOG1_CZAS_DESC"_s},
-        {DatabaseKind::Main, u"Select * from slownik where  typ = :nr order by upper(FRAZA) "_s, u"SLOWNIK_TYP"_s},
-        {DatabaseKind::Main, u"Select * from slownikex where  typ = :nr  and  upper(grupa)=:gr order by upper(FRAZA), upper(grupa)"_s,
+        {DatabaseKind::Main, u"Select * from slownik where  typ = :nr order by upper(FRAZA) "_s,
+         u"SLOWNIK_TYP"_s},
+        {DatabaseKind::Main,
+         u"Select * from slownikex where  typ = :nr  and  upper(grupa)=:gr order by upper(FRAZA), upper(grupa)"_s,
          u"SLOWNIKEX_GRUPA_UP"_s},
-        {DatabaseKind::Main, u"Select * from sspec where  typ = :nr  order by upper(name) "_s, u"SSPEC_TYP"_s},
+        {DatabaseKind::Main, u"Select * from sspec where  typ = :nr  order by upper(name) "_s,
+         u"SSPEC_TYP"_s},
         {DatabaseKind::Photo, u"select FOTO as xfoto from FOTOGRAFIE Where idp=:idp and id1=:id1 "_s,
          u"FOTOGRAFIE_IDP_ID1"_s},
         {DatabaseKind::File,

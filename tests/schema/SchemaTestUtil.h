@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <functional>
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace tv::test {
 // Runs a select in its own read-committed transaction and returns every
 // row (or, for rows(), each first column as text, trimmed and upper-cased).
 inline std::vector<std::vector<QVariant>> selectRows(db::FbConnection& connection, const QString& sql,
-                                                    const std::function<void(db::FbQuery&)>& bind = {})
+                                                     const std::function<void(db::FbQuery&)>& bind = {})
 {
     db::FbTransaction transaction(connection);
     db::FbQuery query(connection, transaction);

@@ -1,16 +1,14 @@
 #include "SchemaTestUtil.h"
-
 #include "schema/DatabaseDef.h"
 #include "schema/InstallationChecker.h"
 #include "sql/TZR_DBTools.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUuid>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,15 +26,17 @@ protected:
         m_password = qEnvironmentVariable("TERVANA_FB_PASSWORD");
         QString dir = qEnvironmentVariable("TERVANA_FB_DIR");
         if (m_server.isEmpty() || m_user.isEmpty() || dir.isEmpty())
-            GTEST_SKIP() << "no database server configured (TERVANA_FB_SERVER, TERVANA_FB_USER, TERVANA_FB_DIR)";
+            GTEST_SKIP()
+                << "no database server configured (TERVANA_FB_SERVER, TERVANA_FB_USER, TERVANA_FB_DIR)";
         if (!dir.endsWith(u'/'))
             dir += u'/';
         m_folder = dir + u"schema-"_s + QUuid::createUuid().toString(QUuid::Id128) + u'/';
         ASSERT_TRUE(QDir().mkpath(m_folder)) << m_folder.toStdString();
         // The server runs as its own user and creates the files.
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                            | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(m_folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
         m_prefix = m_server + u':' + m_folder;
     }
 
@@ -76,15 +76,18 @@ protected:
 TEST_F(ServerInstallation, ToolCreatesAndChecksOnTheServerAndTheProgramOpensThem)
 {
     QString out;
-    ASSERT_EQ(runTool({u"create"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 0) << out.toStdString();
-    ASSERT_EQ(runTool({u"check"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 0) << out.toStdString();
+    ASSERT_EQ(runTool({u"create"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 0)
+        << out.toStdString();
+    ASSERT_EQ(runTool({u"check"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 0)
+        << out.toStdString();
     EXPECT_TRUE(out.contains(m_prefix + u"tvk5.fdb: OK"_s)) << out.toStdString();
 
     tv::sql::TZR_DBTools tools;
     QStringList calls;
     tools.setDialogs({[&] { calls.append(u"centre"_s); },
                       [&](const tv::sql::DbErrorDialogArgs&) { calls.append(u"ddberror"_s); },
-                      [&](const QString&, int) { calls.append(u"Dok1"_s); }, [&] { calls.append(u"terminate"_s); }});
+                      [&](const QString&, int) { calls.append(u"Dok1"_s); },
+                      [&] { calls.append(u"terminate"_s); }});
     tools.setServerSettings({m_prefix, u"serwer.ini"_s, m_user, m_password});
     tv::db::FbConnection main;
     ASSERT_TRUE(tools.OpenDatabase(main, u"tvk5.fdb"_s, {}));
@@ -105,13 +108,16 @@ TEST_F(ServerInstallation, ToolCreatesAndChecksOnTheServerAndTheProgramOpensThem
 TEST_F(ServerInstallation, CheckReportsADatabaseTheServerCannotOpen)
 {
     QString out;
-    ASSERT_EQ(runTool({u"create"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 0) << out.toStdString();
+    ASSERT_EQ(runTool({u"create"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 0)
+        << out.toStdString();
     ASSERT_TRUE(QFile::remove(m_folder + u"bazaplikow.fdb"_s));
     const auto report = tv::schema::InstallationChecker(m_prefix, m_user, m_password).check();
     EXPECT_FALSE(report.ok);
-    EXPECT_TRUE(report.lines.join(u'\n').contains(u"nie można otworzyć bazy "_s + m_prefix + u"bazaplikow.fdb"_s))
+    EXPECT_TRUE(
+        report.lines.join(u'\n').contains(u"nie można otworzyć bazy "_s + m_prefix + u"bazaplikow.fdb"_s))
         << report.lines.join(u'\n').toStdString();
-    EXPECT_EQ(runTool({u"check"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 1) << out.toStdString();
+    EXPECT_EQ(runTool({u"check"_s, u"--server"_s, m_prefix, u"--password-stdin"_s}, &out), 1)
+        << out.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "PrivateFbServer.h"
 #include "RecordedDialogs.h"
-
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -8,10 +7,8 @@
 #include "sql/MysysSql.h"
 #include "sql/TZR_DBTools.h"
 
-#include <gtest/gtest.h>
-
 #include <QStringList>
-
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -42,11 +39,13 @@ protected:
 
     void TearDown() override { m_server.reset(); }
 
-    void attach(FbConnection& connection) { connection.attach(m_name, m_server->user(), m_server->password()); }
+    void attach(FbConnection& connection)
+    {
+        connection.attach(m_name, m_server->user(), m_server->password());
+    }
 
     // Runs body, which must fail; answers the error.
-    template<typename Body>
-    FbError failure(Body body)
+    template <typename Body> FbError failure(Body body)
     {
         try {
             body();
@@ -162,7 +161,8 @@ TEST_F(LostConnection, OpenDatabaseWithTheServerDownShowsTheErrorAndTerminates)
     tv::test::RecordedDialogs recorded;
     tv::sql::TZR_DBTools tools;
     tools.setDialogs(recorded.dialogs());
-    tools.setServerSettings({m_server->prefix(), u"/etc/tervana/serwer.ini"_s, m_server->user(), m_server->password()});
+    tools.setServerSettings(
+        {m_server->prefix(), u"/etc/tervana/serwer.ini"_s, m_server->user(), m_server->password()});
 
     m_server->kill();
     FbConnection connection;

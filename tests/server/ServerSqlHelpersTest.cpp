@@ -1,16 +1,13 @@
 #include "RecordedDialogs.h"
 #include "SchemaTestUtil.h"
-
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
 #include "schema/SchemaInstaller.h"
 #include "sql/MysysSql.h"
 #include "sql/TZR_DBTools.h"
 
-#include <gtest/gtest.h>
-
 #include <QUuid>
-
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,9 @@
 #include "ModalDriver.h"
-
 #include "look/TxiEdit.h"
 #include "settings/Tgetkod.h"
 
 #include <QLabel>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

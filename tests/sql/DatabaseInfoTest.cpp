@@ -1,13 +1,11 @@
 #include "InstallationFixture.h"
-
 #include "db/FbConnection.h"
 #include "sql/DatabaseInfoText.h"
 #include "sql/TZR_Info.h"
 #include "util/NumberFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using tv::schema::DatabaseKind;
@@ -15,12 +13,15 @@ using tv::sql::DatabaseSizeEntry;
 
 namespace {
 
-const QString kMain = u"Główna baza programu: <IND x=\"200\"><b><font color=\"clBlue\">/d/tvk5.fdb</font></b><br>"
-                      u"rozmiar pliku bazy danych:<IND x=\"210\"><b>1,234,567</b> bajtów"_s;
-const QString kPhoto = u"<br><br>Baza grafik: <IND x=\"200\"><b><font color=\"clBlue\">/d/fotobase.fdb</font></b><br>"
-                       u"rozmiar pliku bazy danych:<IND x=\"210\"><b>16,384</b> bajtów"_s;
-const QString kFile = u"<br><br>Baza plików: <IND x=\"200\"><b><font color=\"clBlue\">/d/bazaplikow.fdb</font></b><br>"
-                      u"rozmiar pliku bazy danych:<IND x=\"210\"><b>0</b> bajtów"_s;
+const QString kMain =
+    u"Główna baza programu: <IND x=\"200\"><b><font color=\"clBlue\">/d/tvk5.fdb</font></b><br>"
+    u"rozmiar pliku bazy danych:<IND x=\"210\"><b>1,234,567</b> bajtów"_s;
+const QString kPhoto =
+    u"<br><br>Baza grafik: <IND x=\"200\"><b><font color=\"clBlue\">/d/fotobase.fdb</font></b><br>"
+    u"rozmiar pliku bazy danych:<IND x=\"210\"><b>16,384</b> bajtów"_s;
+const QString kFile =
+    u"<br><br>Baza plików: <IND x=\"200\"><b><font color=\"clBlue\">/d/bazaplikow.fdb</font></b><br>"
+    u"rozmiar pliku bazy danych:<IND x=\"210\"><b>0</b> bajtów"_s;
 
 TEST(DatabaseInfoText, OneBlockPerDatabaseInUse)
 {
@@ -73,10 +74,11 @@ TEST_F(DatabaseInfo, ShowDatabaseInfoShowsNamesAndAllocatedSizes)
         int height = -1;
     } shown;
     tv::sql::TZR_Info info;
-    info.setShowHtml([&](bool cancel, int sizeCode, const QString& caption, const QString& html, int w, int h) {
-        shown = {cancel, sizeCode, caption, html, w, h};
-        return 1;
-    });
+    info.setShowHtml(
+        [&](bool cancel, int sizeCode, const QString& caption, const QString& html, int w, int h) {
+            shown = {cancel, sizeCode, caption, html, w, h};
+            return 1;
+        });
 
     const QString html = info.ShowDatabaseInfo(*main, nullptr, file.get());
 
@@ -91,8 +93,10 @@ TEST_F(DatabaseInfo, ShowDatabaseInfoShowsNamesAndAllocatedSizes)
         ASSERT_GT(figures.allocatedPages, 0);
         EXPECT_LE(figures.sizeInBytes(), QFileInfo(connection->databaseName()).size());
         const QString size = tv::util::NumberFormat::format(double(figures.sizeInBytes()), u"#,###,##0");
-        EXPECT_TRUE(html.contains(connection->databaseName() + u"</font></b><br>rozmiar pliku bazy danych:"
-                                                               u"<IND x=\"210\"><b>"_s + size + u"</b> bajtów"_s))
+        EXPECT_TRUE(html.contains(connection->databaseName() +
+                                  u"</font></b><br>rozmiar pliku bazy danych:"
+                                  u"<IND x=\"210\"><b>"_s +
+                                  size + u"</b> bajtów"_s))
             << html.toStdString();
     }
     EXPECT_TRUE(html.startsWith(u"Główna baza programu: "_s));
@@ -105,10 +109,11 @@ TEST(TZR_Info, ShowHtmlPassesEverythingOnAndAnswersZeroWithoutAWindow)
     tv::sql::TZR_Info info;
     EXPECT_EQ(info.ShowHtml(true, 1, u"c"_s, u"t"_s, 0, 0), 0);
     QString seen;
-    info.setShowHtml([&](bool cancel, int sizeCode, const QString& caption, const QString& html, int w, int h) {
-        seen = u"%1 %2 %3 %4 %5 %6"_s.arg(cancel).arg(sizeCode).arg(caption, html).arg(w).arg(h);
-        return cancel ? 0 : 1;
-    });
+    info.setShowHtml(
+        [&](bool cancel, int sizeCode, const QString& caption, const QString& html, int w, int h) {
+            seen = u"%1 %2 %3 %4 %5 %6"_s.arg(cancel).arg(sizeCode).arg(caption, html).arg(w).arg(h);
+            return cancel ? 0 : 1;
+        });
     EXPECT_EQ(info.ShowHtml(false, 99, u"Tytuł"_s, u"<b>x</b>"_s, 300, 200), 1);
     EXPECT_EQ(seen, u"0 99 Tytuł <b>x</b> 300 200"_s);
     EXPECT_EQ(info.ShowHtml(true, 0, {}, {}, 0, 0), 0);

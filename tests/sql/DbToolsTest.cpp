@@ -1,13 +1,11 @@
 #include "InstallationFixture.h"
 #include "SchemaTestUtil.h"
 #include "TempDir.h"
-
 #include "db/FbError.h"
 #include "sql/TZR_DBTools.h"
 
-#include <gtest/gtest.h>
-
 #include <QStringList>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using tv::schema::DatabaseKind;
@@ -49,8 +47,8 @@ protected:
     {
         InstallationFixture::SetUp();
         m_tools.setDialogs(m_recorder.dialogs());
-        m_tools.setServerSettings({installed().prefix(), u"/opt/tervana/serwer.ini"_s, installed().user(),
-                                   installed().password()});
+        m_tools.setServerSettings(
+            {installed().prefix(), u"/opt/tervana/serwer.ini"_s, installed().user(), installed().password()});
     }
 
     DialogRecorder m_recorder;
@@ -74,7 +72,8 @@ TEST_F(DbTools, OpenDatabaseAttachesServerPathPlusFileName)
 TEST_F(DbTools, OpenDatabaseFailureShowsTheErrorWindowAndTerminates)
 {
     tv::test::TempDir empty;
-    m_tools.setServerSettings({empty.path(), u"/opt/tervana/serwer.ini"_s, installed().user(), installed().password()});
+    m_tools.setServerSettings(
+        {empty.path(), u"/opt/tervana/serwer.ini"_s, installed().user(), installed().password()});
     tv::db::FbConnection connection;
     EXPECT_FALSE(m_tools.OpenDatabase(connection, u"tvk5.fdb"_s, u""_s));
     EXPECT_FALSE(connection.isConnected());

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "EmbeddedDb.h"
-
 #include "db/FbError.h"
 #include "schema/SchemaInstaller.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace tv::test {

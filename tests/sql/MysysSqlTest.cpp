@@ -1,15 +1,13 @@
-#include "MainSchemaDb.h"
-#include "SchemaTestUtil.h"
-
-#include "db/BrowseDataset.h"
-#include "db/FbError.h"
 #include "sql/MysysSql.h"
 
-#include <gtest/gtest.h>
+#include "MainSchemaDb.h"
+#include "SchemaTestUtil.h"
+#include "db/BrowseDataset.h"
+#include "db/FbError.h"
 
 #include <QSignalSpy>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -47,10 +45,7 @@ protected:
     }
 
     // Seen through a second attachment, so only committed work counts.
-    int committedCount(const QString& sql)
-    {
-        return selectValue(*m_other, sql).toInt();
-    }
+    int committedCount(const QString& sql) { return selectValue(*m_other, sql).toInt(); }
 
     MysysSql m_sql;
     std::unique_ptr<tv::db::FbTransaction> m_transaction;
@@ -131,7 +126,8 @@ TEST_F(MysysSqlOps, GenIdStepsAndReads)
     } steps[] = {{1, 1}, {0, 1}, {5, 6}, {0, 6}, {-2, 4}};
     for (const auto& s : steps)
         EXPECT_EQ(m_sql.GenId(*m_query, u"GRAFIKAID_GENERATOR"_s, s.step), s.expected) << s.step;
-    EXPECT_EQ(selectValue(*m_other, u"select gen_id(grafikaid_generator, 0) from rdb$database"_s).toLongLong(), 4);
+    EXPECT_EQ(
+        selectValue(*m_other, u"select gen_id(grafikaid_generator, 0) from rdb$database"_s).toLongLong(), 4);
 }
 
 TEST_F(MysysSqlOps, ReadIntById)
@@ -188,12 +184,14 @@ TEST_F(MysysSqlOps, InsertUpdateAndExistence)
 {
     EXPECT_FALSE(m_sql.ExistsKey(*m_query, 7, u"idusera"_s, u"uprawnienia"_s));
     ASSERT_TRUE(m_sql.InsertTextNumber(*m_query, 7, u"idusera"_s, u"dkey"_s, u"uprawnienia"_s, u"..,x00"_s));
-    EXPECT_EQ(selectValue(*m_other, u"select dkey from uprawnienia where idusera = 7"_s).toString(), u"..,x00"_s);
+    EXPECT_EQ(selectValue(*m_other, u"select dkey from uprawnienia where idusera = 7"_s).toString(),
+              u"..,x00"_s);
     EXPECT_TRUE(m_sql.ExistsKey(*m_query, 7, u"idusera"_s, u"uprawnienia"_s));
     EXPECT_FALSE(m_sql.ExistsKey(*m_query, 8, u"idusera"_s, u"uprawnienia"_s));
 
     ASSERT_TRUE(m_sql.UpdateByKey(*m_query, 7, u"idusera"_s, u"pass2"_s, u"uprawnienia"_s, u"ŻÓŁĆ"_s));
-    EXPECT_EQ(selectValue(*m_other, u"select pass2 from uprawnienia where idusera = 7"_s).toString(), u"ŻÓŁĆ"_s);
+    EXPECT_EQ(selectValue(*m_other, u"select pass2 from uprawnienia where idusera = 7"_s).toString(),
+              u"ŻÓŁĆ"_s);
 
     const int product = addProduct(u"stara"_s);
     ASSERT_TRUE(m_sql.UpdateById(*m_query, product, u"nazwa"_s, u"p_prod"_s, u"nowa nazwa"_s));
@@ -237,14 +235,19 @@ TEST_F(MysysSqlOps, DatabaseErrorsRollBackAndAnswerTheErrorValue)
         {"ReadIntById", [&] { return qint64(m_sql.ReadIntById(*m_query, 555, u"no_col"_s, u"kver"_s)); }, -1},
         {"DeleteById", [&] { return qint64(m_sql.DeleteById(*m_query, 1, u"no_such_table"_s)); }, 0},
         {"InsertTextNumber",
-         [&] { return qint64(m_sql.InsertTextNumber(*m_query, 1, u"idusera"_s, u"no_col"_s, u"uprawnienia"_s, u"x"_s)); },
+         [&] {
+             return qint64(
+                 m_sql.InsertTextNumber(*m_query, 1, u"idusera"_s, u"no_col"_s, u"uprawnienia"_s, u"x"_s));
+         },
          0},
-        {"ExistsPair", [&] { return qint64(m_sql.ExistsPair(*m_query, 1, u"k1"_s, u"no_col"_s, u"p_objekt"_s, 2)); }, 0},
+        {"ExistsPair",
+         [&] { return qint64(m_sql.ExistsPair(*m_query, 1, u"k1"_s, u"no_col"_s, u"p_objekt"_s, 2)); }, 0},
         {"ExistsKey", [&] { return qint64(m_sql.ExistsKey(*m_query, 1, u"no_col"_s, u"p_objekt"_s)); }, 0},
         {"UpdateByKey",
-         [&] { return qint64(m_sql.UpdateByKey(*m_query, 1, u"id"_s, u"no_col"_s, u"p_prod"_s, u"x"_s)); }, 0},
-        {"UpdateById", [&] { return qint64(m_sql.UpdateById(*m_query, 1, u"nazwa"_s, u"no_such_table"_s, u"x"_s)); },
+         [&] { return qint64(m_sql.UpdateByKey(*m_query, 1, u"id"_s, u"no_col"_s, u"p_prod"_s, u"x"_s)); },
          0},
+        {"UpdateById",
+         [&] { return qint64(m_sql.UpdateById(*m_query, 1, u"nazwa"_s, u"no_such_table"_s, u"x"_s)); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,13 +275,19 @@ TEST_F(MysysSqlOps, NamesThatAreNoIdentifiersAreRefused)
         {"ReadIntById", [&] { return qint64(m_sql.ReadIntById(*m_query, 555, u"nrv"_s, evil)); }, -1},
         {"DeleteById", [&] { return qint64(m_sql.DeleteById(*m_query, 1, evil)); }, 0},
         {"InsertTextNumber",
-         [&] { return qint64(m_sql.InsertTextNumber(*m_query, 1, u"idusera"_s, u"dkey"_s, evil, u"x"_s)); }, 0},
-        {"ExistsPair", [&] { return qint64(m_sql.ExistsPair(*m_query, 1, u"k1 or 1=1"_s, u"id_p"_s, u"p_objekt"_s, 2)); },
+         [&] { return qint64(m_sql.InsertTextNumber(*m_query, 1, u"idusera"_s, u"dkey"_s, evil, u"x"_s)); },
+         0},
+        {"ExistsPair",
+         [&] { return qint64(m_sql.ExistsPair(*m_query, 1, u"k1 or 1=1"_s, u"id_p"_s, u"p_objekt"_s, 2)); },
          0},
         {"ExistsKey", [&] { return qint64(m_sql.ExistsKey(*m_query, 1, u"\"ID\""_s, u"p_prod"_s)); }, 0},
         {"UpdateByKey",
-         [&] { return qint64(m_sql.UpdateByKey(*m_query, 1, u"id or 1=1"_s, u"nazwa"_s, u"p_prod"_s, u"x"_s)); }, 0},
-        {"UpdateById", [&] { return qint64(m_sql.UpdateById(*m_query, 1, u"nazwa=nazwa, opis"_s, u"p_prod"_s, u"x"_s)); },
+         [&] {
+             return qint64(m_sql.UpdateByKey(*m_query, 1, u"id or 1=1"_s, u"nazwa"_s, u"p_prod"_s, u"x"_s));
+         },
+         0},
+        {"UpdateById",
+         [&] { return qint64(m_sql.UpdateById(*m_query, 1, u"nazwa=nazwa, opis"_s, u"p_prod"_s, u"x"_s)); },
          0},
     };
     for (const auto& c : cases) {
@@ -340,7 +349,8 @@ TEST_F(MysysSqlOps, SetDataSetFormatsGivesTheCommonFormats)
     EXPECT_EQ(dataset.displayFormats().time, u"HH:mm:ss"_s);
     EXPECT_EQ(dataset.displayFormats().number, u"#,##0.00"_s);
 
-    execCommitted(*m_other, u"insert into log1 (czas, te, usr, ev) values ('2024-03-05 06:07:08', 1, 'u', 'e')"_s);
+    execCommitted(*m_other,
+                  u"insert into log1 (czas, te, usr, ev) values ('2024-03-05 06:07:08', 1, 'u', 'e')"_s);
     dataset.setSql(u"select czas from log1"_s);
     dataset.open();
     EXPECT_EQ(dataset.displayText(0, u"CZAS"_s), u"2024-03-05  06:07:08"_s);

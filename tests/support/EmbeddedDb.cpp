@@ -5,11 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <QTemporaryDir>
-
 #include <map>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -48,8 +45,7 @@ void EmbeddedDb::prepareEngine()
     qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir));
 }
 
-EmbeddedDb::EmbeddedDb(int dialect, const QString& fileName)
-    : m_dialect(dialect)
+EmbeddedDb::EmbeddedDb(int dialect, const QString& fileName) : m_dialect(dialect)
 {
     prepareEngine();
     m_hadDataDir = qEnvironmentVariableIsSet("TERVANA_DATA_DIR");

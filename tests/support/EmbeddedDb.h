@@ -1,18 +1,16 @@
 #pragma once
 
 #include "TempDir.h"
-
 #include "db/FbConnection.h"
 #include "db/FbTransaction.h"
 
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 
 // Skips the test, saying why, when the fixture could not make its database.
-#define TV_REQUIRE_DB(db)                                                                                          \
-    if (!(db).isReady())                                                                                           \
+#define TV_REQUIRE_DB(db)                                                                                    \
+    if (!(db).isReady())                                                                                     \
     GTEST_SKIP() << "embedded Firebird not available: " << (db).error().toStdString()
 
 namespace tv::test {

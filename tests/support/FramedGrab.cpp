@@ -13,8 +13,7 @@ QImage framedGrab(QWidget* window)
     const QImage client = window->grab().toImage();
     constexpr int titleHeight = 26;
     constexpr int border = 1;
-    QImage image(client.width() + 2 * border, client.height() + titleHeight + border,
-                 QImage::Format_ARGB32);
+    QImage image(client.width() + 2 * border, client.height() + titleHeight + border, QImage::Format_ARGB32);
     image.fill(QColor(0x4A, 0x4D, 0x52));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,7 +1,5 @@
 #include "ModalDriver.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +10,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

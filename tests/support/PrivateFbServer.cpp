@@ -8,15 +8,13 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUuid>
-
-#include <utility>
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +25,9 @@ namespace {
 // Where the distribution keeps the server's plugins, character sets and messages.
 QString firebirdHome()
 {
-    const QString candidates[] = {u"/usr/lib/x86_64-linux-gnu/firebird/3.0"_s, u"/usr/lib/aarch64-linux-gnu/firebird/3.0"_s,
-                                  u"/usr/lib/firebird/3.0"_s, u"/opt/firebird"_s};
+    const QString candidates[] = {u"/usr/lib/x86_64-linux-gnu/firebird/3.0"_s,
+                                  u"/usr/lib/aarch64-linux-gnu/firebird/3.0"_s, u"/usr/lib/firebird/3.0"_s,
+                                  u"/opt/firebird"_s};
     for (const QString& dir : candidates) {
         if (QFileInfo::exists(dir + u"/plugins"_s) && QFileInfo::exists(dir + u"/firebird.msg"_s))
             return dir;
@@ -147,14 +146,16 @@ bool PrivateFbServer::prepare()
         }
     }
     const QString security = root + u"security3.fdb"_s;
-    const QByteArray conf = "RemoteServicePort = " + QByteArray::number(m_port)
-                            + "\nRemoteBindAddress = 127.0.0.1\nServerMode = Super\nAuthServer = Srp\n"
-                              "UdfAccess = None\nSecurityDatabase = "
-                            + QFile::encodeName(security) + "\n";
-    const QByteArray plugins = "Plugin = UDR {\n\tModule = $(dir_plugins)/udr_engine\n\tConfig = UDR_config\n}\n"
-                               "Config = UDR_config {\n\tpath = $(dir_plugins)/udr\n}\n";
-    for (const auto& [name, content] : {std::pair{u"firebird.conf"_s, conf}, std::pair{u"plugins.conf"_s, plugins},
-                                        std::pair{u"databases.conf"_s, QByteArray()}}) {
+    const QByteArray conf = "RemoteServicePort = " + QByteArray::number(m_port) +
+                            "\nRemoteBindAddress = 127.0.0.1\nServerMode = Super\nAuthServer = Srp\n"
+                            "UdfAccess = None\nSecurityDatabase = " +
+                            QFile::encodeName(security) + "\n";
+    const QByteArray plugins =
+        "Plugin = UDR {\n\tModule = $(dir_plugins)/udr_engine\n\tConfig = UDR_config\n}\n"
+        "Config = UDR_config {\n\tpath = $(dir_plugins)/udr\n}\n";
+    for (const auto& [name, content] :
+         {std::pair{u"firebird.conf"_s, conf}, std::pair{u"plugins.conf"_s, plugins},
+          std::pair{u"databases.conf"_s, QByteArray()}}) {
         QFile file(root + name);
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
             m_error = u"cannot write "_s + file.fileName();
@@ -164,8 +165,10 @@ bool PrivateFbServer::prepare()
 
     // A fresh security database with only SYSDBA, made in-process by isql.
     m_password = QUuid::createUuid().toString(QUuid::Id128).left(20);
-    return runIsql("create database '" + QFile::encodeName(security) + "' user SYSDBA;\n"
-                   "create user SYSDBA password '" + m_password.toLatin1() + "' using plugin Srp;\ncommit;\n");
+    return runIsql("create database '" + QFile::encodeName(security) +
+                   "' user SYSDBA;\n"
+                   "create user SYSDBA password '" +
+                   m_password.toLatin1() + "' using plugin Srp;\ncommit;\n");
 }
 
 bool PrivateFbServer::runIsql(const QByteArray& script)
@@ -179,7 +182,8 @@ bool PrivateFbServer::runIsql(const QByteArray& script)
     if (!isql.waitForFinished(60000) || isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0) {
         isql.kill();
         isql.waitForFinished();
-        m_error = u"isql could not prepare the security database: "_s + QString::fromLocal8Bit(isql.readAll());
+        m_error =
+            u"isql could not prepare the security database: "_s + QString::fromLocal8Bit(isql.readAll());
         return false;
     }
     return true;

@@ -6,10 +6,7 @@
 
 namespace tv::test {
 
-TempDir::TempDir()
-    : m_dir(QDir::tempPath() + QStringLiteral("/tervana-test-XXXXXX"))
-{
-}
+TempDir::TempDir() : m_dir(QDir::tempPath() + QStringLiteral("/tervana-test-XXXXXX")) {}
 
 QString TempDir::path() const
 {

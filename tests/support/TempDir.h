@@ -15,8 +15,8 @@ public:
     TempDir();
 
     bool isValid() const { return m_dir.isValid(); }
-    QString path() const;                           // with a trailing "/"
-    QString filePath(const QString& name) const;    // path() + name
+    QString path() const;                        // with a trailing "/"
+    QString filePath(const QString& name) const; // path() + name
     // Writes a file (creating sub-folders); returns its full path.
     QString writeFile(const QString& name, const QByteArray& content) const;
 

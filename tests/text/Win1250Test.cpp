@@ -26,7 +26,8 @@ TEST(Win1250, EveryByteSurvivesRoundTrip)
 
 TEST(Win1250, RefusesWhatItCannotHold)
 {
-    const QString withEmoji = QStringLiteral("opis ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral(" ok");
+    const QString withEmoji =
+        QStringLiteral("opis ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral(" ok");
     EXPECT_FALSE(toWin1250(withEmoji).has_value());
     EXPECT_FALSE(fitsWin1250(withEmoji));
     EXPECT_EQ(firstUnencodable(withEmoji), 5);

@@ -1,5 +1,4 @@
 #include "UsersFixture.h"
-
 #include "users/PasswordHasher.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +45,8 @@ TEST_F(ClearPassword, AlternativePasswordIsReplacedToo)
 
     ASSERT_TRUE(m_users->CheckPassword(u"kod-77"_s));
     EXPECT_EQ(m_users->UserId, id);
-    EXPECT_EQ(tv::test::selectValue(*m_other, u"select PASS2 from UPRAWNIENIA"_s).toString(), hashOf(u"KOD-77"_s));
+    EXPECT_EQ(tv::test::selectValue(*m_other, u"select PASS2 from UPRAWNIENIA"_s).toString(),
+              hashOf(u"KOD-77"_s));
     EXPECT_FALSE(heldInClear(u"kod-77"_s));
     m_users->Logout();
     EXPECT_TRUE(m_users->CheckPassword(u"KOD-77"_s));

@@ -1,13 +1,12 @@
-#include "UsersFixture.h"
-
-#include "schema/DatabaseDef.h"
 #include "users/FirstAdministrator.h"
 
-#include <gtest/gtest.h>
+#include "UsersFixture.h"
+#include "schema/DatabaseDef.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using tv::users::FirstAdministrator;

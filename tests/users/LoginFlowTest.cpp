@@ -1,5 +1,4 @@
 #include "UsersFixture.h"
-
 #include "text/Win1250.h"
 #include "users/RememberedPassword.h"
 #include "users/SecretBox.h"
@@ -28,7 +27,8 @@ protected:
     {
         QString error;
         ASSERT_TRUE(tv::users::RememberedPassword::write(m_users->RememberedPasswordFile(), password,
-                                                         tv::users::SecretBox(m_users->secretKeyFile()), &error))
+                                                         tv::users::SecretBox(m_users->secretKeyFile()),
+                                                         &error))
             << error.toStdString();
     }
 

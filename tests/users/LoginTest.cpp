@@ -1,5 +1,4 @@
 #include "UsersFixture.h"
-
 #include "config/InstallSettings.h"
 #include "db/FbError.h"
 
@@ -15,7 +14,8 @@ class Login : public tv::test::UsersTest
 
 TEST_F(Login, PasswordOfPersonelLogsInWithNameDescriptionAndPermissions)
 {
-    const int id = addPerson(u"Kowalski"_s, u"Jan"_s, hashOf(u"Tajne1"_s), 0, u"Technolog"_s, u"Narzędziownia"_s);
+    const int id =
+        addPerson(u"Kowalski"_s, u"Jan"_s, hashOf(u"Tajne1"_s), 0, u"Technolog"_s, u"Narzędziownia"_s);
     addRights(id, u".,.,"_s + QString(26, u',') + u"x3010"_s);
 
     ASSERT_TRUE(m_users->CheckPassword(u"Tajne1"_s));
@@ -63,8 +63,8 @@ class BlockedUser : public tv::test::UsersTest, public ::testing::WithParamInter
 TEST_P(BlockedUser, IsRefusedAndLeftLoggedOut)
 {
     const BlockedCase& c = GetParam();
-    const int id = addPerson(u"Zieliński"_s, u"Adam"_s, c.throughPass2 ? QVariant() : QVariant(hashOf(u"blok"_s)),
-                             c.blocked);
+    const int id = addPerson(u"Zieliński"_s, u"Adam"_s,
+                             c.throughPass2 ? QVariant() : QVariant(hashOf(u"blok"_s)), c.blocked);
     addRights(id, QString(30, u'.'), c.throughPass2 ? QVariant(hashOf(u"blok"_s)) : QVariant());
     // Someone else is logged in first: the refusal logs them out.
     m_users->LoggedIn = true;
@@ -208,8 +208,9 @@ TEST_F(Login, OlderDatabaseWithoutSaltGetsOneAndKeepsIt)
 {
     m_db->exec(u"delete from USTAWIENIA"_s);
     const QString first = hashOf(u"dobre"_s);
-    const QString salt = tv::test::selectValue(*m_other, u"select WARTOSC from USTAWIENIA where KLUCZ = 'PASS_SALT'"_s)
-                             .toString();
+    const QString salt =
+        tv::test::selectValue(*m_other, u"select WARTOSC from USTAWIENIA where KLUCZ = 'PASS_SALT'"_s)
+            .toString();
     EXPECT_EQ(salt.size(), 32);
     EXPECT_EQ(hashOf(u"dobre"_s), first);
     addPerson(u"Kowalski"_s, u"Jan"_s, first);

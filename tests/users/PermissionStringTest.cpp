@@ -1,7 +1,6 @@
 #include "users/PermissionString.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -41,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"empty", QString(), {}, {0, 0, 0, 0}},
         DecodeCase{"nine_dots", u"........."_s, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0}},
         DecodeCase{"short_mixed", u".,.,"_s, {1, 3}, {0, 0, 0, 0}},
-        DecodeCase{"thirty_padded", k30Granted, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                                 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+        DecodeCase{"thirty_padded",
+                   k30Granted,
+                   {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
                    {0, 0, 0, 0}},
         DecodeCase{"full_with_levels", k30Refused + u"x1234"_s, {}, {1, 2, 3, 4}},
         DecodeCase{"levels_9_and_0", u".,,,,,,,.,"_s + QString(20, u',') + u"x9070"_s, {1, 9}, {9, 0, 7, 0}},

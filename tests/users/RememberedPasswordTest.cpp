@@ -1,14 +1,12 @@
-#include "TempDir.h"
-
-#include "text/Win1250.h"
 #include "users/RememberedPassword.h"
-#include "users/SecretBox.h"
 
-#include <gtest/gtest.h>
+#include "TempDir.h"
+#include "text/Win1250.h"
+#include "users/SecretBox.h"
 
 #include <QFile>
 #include <QFileInfo>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +29,9 @@ QByteArray oldLayout(const QString& password, char unused = '\x07')
 
 mode_t modeOf(const QString& fileName)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     ::stat(QFile::encodeName(fileName).constData(), &st);
     return st.st_mode & 0777;
 }

@@ -2,7 +2,6 @@
 
 #include "MainSchemaDb.h"
 #include "SchemaTestUtil.h"
-
 #include "config/TZRConfig.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -11,7 +10,6 @@
 #include "users/UsersHost.h"
 
 #include <QStringList>
-
 #include <memory>
 
 namespace tv::test {
@@ -48,7 +46,10 @@ public:
         calls.append(QStringLiteral("pickUser:") + title);
         return pickAnswer;
     }
-    void autoLoginSettings(bool on) override { calls.append(QStringLiteral("autoLoginSettings:") + QString::number(on)); }
+    void autoLoginSettings(bool on) override
+    {
+        calls.append(QStringLiteral("autoLoginSettings:") + QString::number(on));
+    }
 };
 
 // A main database with the program's structure, the configuration pointing
@@ -93,23 +94,25 @@ protected:
     int addPerson(const QString& surname, const QString& firstName, const QVariant& pass, int blocked = 0,
                   const QString& function = {}, const QString& department = {})
     {
-        execCommitted(*m_other,
-                      QStringLiteral("insert into PERSONEL (NAZWISKO, IMIE, FUNKCJA, WYDZIAL, PASS, ZABLOKOWANY) "
-                                     "values (:n, :i, :f, :w, :p, :z)"),
-                      [&](db::FbQuery& q) {
-                          q.param(QStringLiteral("n")).setString(surname);
-                          q.param(QStringLiteral("i")).setString(firstName);
-                          q.param(QStringLiteral("f")).setString(function);
-                          q.param(QStringLiteral("w")).setString(department);
-                          q.param(QStringLiteral("p")).setValue(pass);
-                          q.param(QStringLiteral("z")).setInt(blocked);
-                      });
+        execCommitted(
+            *m_other,
+            QStringLiteral("insert into PERSONEL (NAZWISKO, IMIE, FUNKCJA, WYDZIAL, PASS, ZABLOKOWANY) "
+                           "values (:n, :i, :f, :w, :p, :z)"),
+            [&](db::FbQuery& q) {
+                q.param(QStringLiteral("n")).setString(surname);
+                q.param(QStringLiteral("i")).setString(firstName);
+                q.param(QStringLiteral("f")).setString(function);
+                q.param(QStringLiteral("w")).setString(department);
+                q.param(QStringLiteral("p")).setValue(pass);
+                q.param(QStringLiteral("z")).setInt(blocked);
+            });
         return selectValue(*m_other, QStringLiteral("select max(ID) from PERSONEL")).toInt();
     }
 
     void addRights(int userId, const QString& dkey, const QVariant& pass2 = {})
     {
-        execCommitted(*m_other, QStringLiteral("insert into UPRAWNIENIA (IDUSERA, DKEY, PASS2) values (:u, :d, :p)"),
+        execCommitted(*m_other,
+                      QStringLiteral("insert into UPRAWNIENIA (IDUSERA, DKEY, PASS2) values (:u, :d, :p)"),
                       [&](db::FbQuery& q) {
                           q.param(QStringLiteral("u")).setInt(userId);
                           q.param(QStringLiteral("d")).setString(dkey);
@@ -122,7 +125,8 @@ protected:
     {
         QStringList texts;
         for (const char* table : {"PERSONEL", "UPRAWNIENIA"}) {
-            for (const auto& row : selectRows(*m_other, QStringLiteral("select * from ") + QLatin1StringView(table)))
+            for (const auto& row :
+                 selectRows(*m_other, QStringLiteral("select * from ") + QLatin1StringView(table)))
                 for (const QVariant& value : row)
                     texts.append(value.toString());
         }

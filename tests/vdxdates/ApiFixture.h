@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace tv::test::vdxdates {

@@ -73,7 +73,10 @@ TEST_F(DateApi, CofnijRestoresAndTerazTakesTheCurrentMoment)
     EXPECT_DOUBLE_EQ(getdt("", initial, 2), initial);
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    driver.expect(u"Tfdt"_s, [](ModalWindow& w) { w.click(u"XiButton2"_s); w.click(u"XiButton1"_s); });
+    driver.expect(u"Tfdt"_s, [](ModalWindow& w) {
+        w.click(u"XiButton2"_s);
+        w.click(u"XiButton1"_s);
+    });
     const QDateTime answer = moment(getdt("", initial, 2));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     EXPECT_GE(answer, before);
@@ -94,7 +97,10 @@ TEST_F(DateApi, GetdatedReturnsMidnightAndHidesTheTime)
     });
     EXPECT_DOUBLE_EQ(getdated("Data", days(2006, 3, 31, 14, 5, 9), 2), days(2006, 3, 31));
 
-    driver.expect(u"Tfdt"_s, [](ModalWindow& w) { w.click(u"XiButton2"_s); w.close(); });
+    driver.expect(u"Tfdt"_s, [](ModalWindow& w) {
+        w.click(u"XiButton2"_s);
+        w.close();
+    });
     EXPECT_DOUBLE_EQ(getdated("Data", days(2006, 3, 31, 14, 5, 9), 2),
                      tv::util::DayCount::fromDate(QDate::currentDate()));
 }
@@ -194,11 +200,12 @@ TEST_P(Duration, ShowsAndDropsTheOddSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, Duration,
-    ::testing::Values(DurationCase{"DayHourMinuteSecond", 90061, u"1", u"1", u"1", 90060},
-                      DurationCase{"SecondBelowADay", 86399, u"0", u"23", u"59", 86340},
-                      DurationCase{"Zero", 0, u"0", u"0", u"0", 0},
-                      DurationCase{"Negative", -500, u"0", u"0", u"0", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(DurationCase{"DayHourMinuteSecond", 90061, u"1", u"1", u"1",
+                                                        90060},
+                                           DurationCase{"SecondBelowADay", 86399, u"0", u"23", u"59", 86340},
+                                           DurationCase{"Zero", 0, u"0", u"0", u"0", 0},
+                                           DurationCase{"Negative", -500, u"0", u"0", u"0", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DateApi, DurationEditedAndCleared)
 {

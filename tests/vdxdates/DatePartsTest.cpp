@@ -1,10 +1,9 @@
 #include "logic/DateParts.h"
-#include "logic/MonthNames.h"
 
+#include "logic/MonthNames.h"
 #include "util/DayCount.h"
 
 #include <QDateTime>
-
 #include <gtest/gtest.h>
 
 using tv::vdx::DateParts;
@@ -85,12 +84,12 @@ TEST_P(MonthStep, KeepsTheDayWithinTheMonth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, MonthStep,
-    ::testing::Values(MonthCase{QDate(2006, 1, 31), 2, QDate(2006, 2, 28)},
-                      MonthCase{QDate(2008, 1, 31), 2, QDate(2008, 2, 29)},
-                      MonthCase{QDate(2006, 3, 31), 4, QDate(2006, 4, 30)},
-                      MonthCase{QDate(2006, 4, 30), 5, QDate(2006, 5, 30)},
-                      MonthCase{QDate(2006, 1, 15), 12, QDate(2006, 12, 15)},
-                      MonthCase{QDate(2006, 5, 1), 5, QDate(2006, 5, 1)}));
+                         ::testing::Values(MonthCase{QDate(2006, 1, 31), 2, QDate(2006, 2, 28)},
+                                           MonthCase{QDate(2008, 1, 31), 2, QDate(2008, 2, 29)},
+                                           MonthCase{QDate(2006, 3, 31), 4, QDate(2006, 4, 30)},
+                                           MonthCase{QDate(2006, 4, 30), 5, QDate(2006, 5, 30)},
+                                           MonthCase{QDate(2006, 1, 15), 12, QDate(2006, 12, 15)},
+                                           MonthCase{QDate(2006, 5, 1), 5, QDate(2006, 5, 1)}));
 
 TEST(YearStep, TwentyNinthOfFebruaryFallsBackInACommonYear)
 {

@@ -1,8 +1,8 @@
-#include "logic/ClosingRules.h"
 #include "logic/DurationParts.h"
 
-#include <gtest/gtest.h>
+#include "logic/ClosingRules.h"
 
+#include <gtest/gtest.h>
 #include <limits>
 
 using tv::vdx::ClosingRules;
@@ -34,13 +34,12 @@ TEST_P(DurationSplit, ShowsDaysHoursMinutesAndDropsSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, DurationSplit,
-    ::testing::Values(DurationCase{86400 + 3600 + 60 + 1, 1, 1, 1, 86400 + 3600 + 60},
-                      DurationCase{86399, 0, 23, 59, 86340},
-                      DurationCase{86400, 1, 0, 0, 86400},
-                      DurationCase{59, 0, 0, 0, 0},
-                      DurationCase{0, 0, 0, 0, 0},
-                      DurationCase{-3600, 0, 0, 0, 0},
-                      DurationCase{std::numeric_limits<std::int32_t>::max(), 24855, 3, 14, 2147483640}));
+                         ::testing::Values(DurationCase{86400 + 3600 + 60 + 1, 1, 1, 1, 86400 + 3600 + 60},
+                                           DurationCase{86399, 0, 23, 59, 86340},
+                                           DurationCase{86400, 1, 0, 0, 86400}, DurationCase{59, 0, 0, 0, 0},
+                                           DurationCase{0, 0, 0, 0, 0}, DurationCase{-3600, 0, 0, 0, 0},
+                                           DurationCase{std::numeric_limits<std::int32_t>::max(), 24855, 3,
+                                                        14, 2147483640}));
 
 TEST(DurationParts, SumStaysWithinInt32)
 {

@@ -35,11 +35,11 @@ TEST_P(SymbolTyping, KeepsWhatTheRulesLetThrough)
     EXPECT_STREQ(Dgsymbol("Symbol", "Podaj symbol", c.filter, c.maxLength, 2), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SymbolTyping,
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SymbolTyping,
     ::testing::Values(SymbolCase{"FilterRefusesDot", 1, 0, u"A.B", "AB"},
                       SymbolCase{"NoFilterKeepsDot", 0, 0, u"A.B", "A.B"},
-                      SymbolCase{"FilterRefusesAllPunctuation", 1, 0,
-                                 u"x.,/\\@#$%()[]<>?*\"^{}-:;y", "xy"},
+                      SymbolCase{"FilterRefusesAllPunctuation", 1, 0, u"x.,/\\@#$%()[]<>?*\"^{}-:;y", "xy"},
                       SymbolCase{"MaximumThree", 0, 3, u"ABCDE", "ABC"},
                       SymbolCase{"ZeroIsNoLimit", 0, 0, u"ABCDEFGHIJKL", "ABCDEFGHIJKL"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -202,12 +202,12 @@ TEST_P(DecimalTyping, ReadsTheTypedNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typing, DecimalTyping,
-    ::testing::Values(DecimalCase{"Decimal", u"12.5", 12.5},
-                      DecimalCase{"SecondPointRefused", u"1.2.3", 1.23},
-                      DecimalCase{"LettersRefused", u"4a-b,5", 45.0},
-                      DecimalCase{"NothingTyped", u"", -1.0},
-                      DecimalCase{"PointAlone", u".", -1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(DecimalCase{"Decimal", u"12.5", 12.5},
+                                           DecimalCase{"SecondPointRefused", u"1.2.3", 1.23},
+                                           DecimalCase{"LettersRefused", u"4a-b,5", 45.0},
+                                           DecimalCase{"NothingTyped", u"", -1.0},
+                                           DecimalCase{"PointAlone", u".", -1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryApi, DecimalPointStaysRefusedAfterDeletingIt)
 {

@@ -101,23 +101,23 @@ TEST_P(ShiftItem, FillsTheTimesAndTheEndDate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ShiftItem,
-    ::testing::Values(
-        ShiftCase{"NightOnNewYearsEve", u"22 - 06", QDate(2006, 12, 31),
-                  QDateTime(QDate(2006, 12, 31), QTime(22, 0)),
-                  QDateTime(QDate(2007, 1, 1), QTime(5, 59, 59))},
-        ShiftCase{"MorningSameDay", u"06 - 14", QDate(2006, 5, 10),
-                  QDateTime(QDate(2006, 5, 10), QTime(6, 0)),
-                  QDateTime(QDate(2006, 5, 10), QTime(13, 59, 59))},
-        ShiftCase{"LateNightAtMonthEnd", u"23 - 06", QDate(2008, 2, 29),
-                  QDateTime(QDate(2008, 2, 29), QTime(23, 0)),
-                  QDateTime(QDate(2008, 3, 1), QTime(6, 59, 59))},
-        ShiftCase{"HalfPastNightAtMonthEnd", u"22:30 - 6:30", QDate(2006, 4, 30),
-                  QDateTime(QDate(2006, 4, 30), QTime(22, 30)),
-                  QDateTime(QDate(2006, 5, 1), QTime(6, 29, 59))},
-        ShiftCase{"SevenToFifteen", u"07 -15", QDate(2006, 1, 31),
-                  QDateTime(QDate(2006, 1, 31), QTime(7, 0)),
-                  QDateTime(QDate(2006, 1, 31), QTime(14, 59, 59))}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(ShiftCase{"NightOnNewYearsEve", u"22 - 06", QDate(2006, 12, 31),
+                                                     QDateTime(QDate(2006, 12, 31), QTime(22, 0)),
+                                                     QDateTime(QDate(2007, 1, 1), QTime(5, 59, 59))},
+                                           ShiftCase{"MorningSameDay", u"06 - 14", QDate(2006, 5, 10),
+                                                     QDateTime(QDate(2006, 5, 10), QTime(6, 0)),
+                                                     QDateTime(QDate(2006, 5, 10), QTime(13, 59, 59))},
+                                           ShiftCase{"LateNightAtMonthEnd", u"23 - 06", QDate(2008, 2, 29),
+                                                     QDateTime(QDate(2008, 2, 29), QTime(23, 0)),
+                                                     QDateTime(QDate(2008, 3, 1), QTime(6, 59, 59))},
+                                           ShiftCase{"HalfPastNightAtMonthEnd", u"22:30 - 6:30",
+                                                     QDate(2006, 4, 30),
+                                                     QDateTime(QDate(2006, 4, 30), QTime(22, 30)),
+                                                     QDateTime(QDate(2006, 5, 1), QTime(6, 29, 59))},
+                                           ShiftCase{"SevenToFifteen", u"07 -15", QDate(2006, 1, 31),
+                                                     QDateTime(QDate(2006, 1, 31), QTime(7, 0)),
+                                                     QDateTime(QDate(2006, 1, 31), QTime(14, 59, 59))}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PeriodApi, DatesOnlyNightShiftGivesNextDayAtMidnight)
 {

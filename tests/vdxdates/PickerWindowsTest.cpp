@@ -10,8 +10,8 @@
 #include "dialogs/Tgetnum3.h"
 #include "dialogs/Tgetsymb.h"
 #include "look/FakePointerService.h"
-#include "look/XiButton.h"
 #include "look/Placement.h"
+#include "look/XiButton.h"
 #include "util/DayCount.h"
 
 #include <QAbstractButton>
@@ -23,10 +23,8 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -66,28 +64,28 @@ TEST_P(Warp, MovesThePointerOnActivation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, Warp,
-    ::testing::Values(WarpCase{"Tgetsymb",
-                               [] {
-                                   auto w = std::make_unique<Tgetsymb>();
-                                   w->setup(u"T"_s, u"P"_s, {}, true, 0, 2);
-                                   return std::unique_ptr<VdxDialog>(std::move(w));
-                               },
-                               QPoint(115, 30)},
-                      WarpCase{"Tgetcoment",
-                               [] {
-                                   auto w = std::make_unique<Tgetcoment>();
-                                   w->setup(u"K"_s, 2, true);
-                                   return std::unique_ptr<VdxDialog>(std::move(w));
-                               },
-                               QPoint(150, 20)},
-                      WarpCase{"Tdrok",
-                               [] {
-                                   auto w = std::make_unique<Tdrok>();
-                                   w->setup(u"Lata"_s, 2);
-                                   return std::unique_ptr<VdxDialog>(std::move(w));
-                               },
-                               QPoint(130, 30)}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(WarpCase{"Tgetsymb",
+                                                    [] {
+                                                        auto w = std::make_unique<Tgetsymb>();
+                                                        w->setup(u"T"_s, u"P"_s, {}, true, 0, 2);
+                                                        return std::unique_ptr<VdxDialog>(std::move(w));
+                                                    },
+                                                    QPoint(115, 30)},
+                                           WarpCase{"Tgetcoment",
+                                                    [] {
+                                                        auto w = std::make_unique<Tgetcoment>();
+                                                        w->setup(u"K"_s, 2, true);
+                                                        return std::unique_ptr<VdxDialog>(std::move(w));
+                                                    },
+                                                    QPoint(150, 20)},
+                                           WarpCase{"Tdrok",
+                                                    [] {
+                                                        auto w = std::make_unique<Tdrok>();
+                                                        w->setup(u"Lata"_s, 2);
+                                                        return std::unique_ptr<VdxDialog>(std::move(w));
+                                                    },
+                                                    QPoint(130, 30)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickerWindows, SymbolFilterBeepsAtEachRefusedCharacter)
 {
@@ -175,9 +173,9 @@ TEST_F(PickerWindows, ShiftMenuListsNineItemsWithTwoSeparatorsAtThePointer)
     QStringList items;
     for (QAction* action : window.shiftMenu()->actions())
         items.append(action->isSeparator() ? u"-"_s : action->text());
-    EXPECT_EQ(items, (QStringList{u"06 - 14"_s, u"14 - 22"_s, u"22 - 06"_s, u"-"_s, u"07 -15"_s,
-                                  u"15 - 23"_s, u"23 - 06"_s, u"-"_s, u"6:30 - 14:30"_s,
-                                  u"14:30 - 22:30"_s, u"22:30 - 6:30"_s}));
+    EXPECT_EQ(items,
+              (QStringList{u"06 - 14"_s, u"14 - 22"_s, u"22 - 06"_s, u"-"_s, u"07 -15"_s, u"15 - 23"_s,
+                           u"23 - 06"_s, u"-"_s, u"6:30 - 14:30"_s, u"14:30 - 22:30"_s, u"22:30 - 6:30"_s}));
 
     window.show();
     m_pointer.warp(QPoint(240, 260));

@@ -41,10 +41,10 @@ TEST_P(ShiftPresetTable, FillsStartAndEnd)
     const ShiftPreset& preset = presetAt(c.index);
     EXPECT_EQ(preset.caption, QString::fromUtf16(c.caption));
 
-    const QDate starts[] = {QDate(2006, 5, 10), QDate(2006, 1, 31), QDate(2008, 2, 28),
-                            QDate(2007, 2, 28), QDate(2006, 12, 31)};
-    const QDate nextDays[] = {QDate(2006, 5, 11), QDate(2006, 2, 1), QDate(2008, 2, 29),
-                              QDate(2007, 3, 1), QDate(2007, 1, 1)};
+    const QDate starts[] = {QDate(2006, 5, 10), QDate(2006, 1, 31), QDate(2008, 2, 28), QDate(2007, 2, 28),
+                            QDate(2006, 12, 31)};
+    const QDate nextDays[] = {QDate(2006, 5, 11), QDate(2006, 2, 1), QDate(2008, 2, 29), QDate(2007, 3, 1),
+                              QDate(2007, 1, 1)};
     for (int i = 0; i < 5; ++i) {
         const auto period = ShiftPresets::apply(preset, starts[i]);
         EXPECT_EQ(period.from.date, starts[i]);
@@ -55,7 +55,8 @@ TEST_P(ShiftPresetTable, FillsStartAndEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, ShiftPresetTable,
+INSTANTIATE_TEST_SUITE_P(
+    Menu, ShiftPresetTable,
     ::testing::Values(PresetCase{0, u"06 - 14", QTime(6, 0), QTime(13, 59, 59), false},
                       PresetCase{1, u"14 - 22", QTime(14, 0), QTime(21, 59, 59), false},
                       PresetCase{2, u"22 - 06", QTime(22, 0), QTime(5, 59, 59), true},

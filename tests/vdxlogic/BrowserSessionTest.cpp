@@ -4,10 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <lz4.h>
-
 #include <gtest/gtest.h>
+#include <lz4.h>
 
 using tv::vdx::BrowserSession;
 using tv::vdx::BrowserTab;
@@ -54,7 +52,11 @@ TEST(BrowserSession, DecodesMozLz4AndRefusesOtherData)
     QByteArray lying = mozLz4(kSession);
     lying[8] = char(lying[8] + 1); // claims one byte more than the block holds
     const QByteArray cases[] = {
-        QByteArray(), QByteArray("mozLz40"), kSession, lying, mozLz4(kSession).left(40),
+        QByteArray(),
+        QByteArray("mozLz40"),
+        kSession,
+        lying,
+        mozLz4(kSession).left(40),
         QByteArray("mozLz40\0\xff\xff\xff\xff", 12) + QByteArray(100, 'x'),
     };
     for (const QByteArray& bad : cases)
@@ -72,7 +74,8 @@ TEST(BrowserSession, ReadsEveryProfileAndNothingWithoutFirefox)
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile store(folder + u"/recovery.jsonlz4"_s);
     ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-    store.write(mozLz4(R"({"windows":[{"tabs":[{"index":1,"entries":[{"url":"https://A/","title":"T"}]}]}]})"));
+    store.write(
+        mozLz4(R"({"windows":[{"tabs":[{"index":1,"entries":[{"url":"https://A/","title":"T"}]}]}]})"));
     store.close();
     const QString broken = home.path() + u"/.mozilla/firefox/zzzz.other/sessionstore-backups"_s;
     ASSERT_TRUE(QDir().mkpath(broken));

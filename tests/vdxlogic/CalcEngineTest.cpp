@@ -1,11 +1,10 @@
 #include "logic/CalcEngine.h"
+
 #include "logic/NumberText.h"
 
 #include <QStringList>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using tv::vdx::CalcEngine;
 
@@ -114,20 +113,21 @@ TEST(CalcEngine, AnswerFlagFollowsButtons)
 
 TEST(CalcEngine, WholeNumberResultRoundsHalvesToEven)
 {
-    struct Case { double start; const char16_t* keys; int expected; };
+    struct Case
+    {
+        double start;
+        const char16_t* keys;
+        int expected;
+    };
     const Case cases[] = {
-        {7, u"/ 2 = OK", 4},
-        {5, u"/ 2 = OK", 2},
-        {-5, u"/ 2 = OK", -2},
-        {-7, u"/ 2 = OK", -4},
-        {10, u"/ 4 = OK", 2},
+        {7, u"/ 2 = OK", 4},   {5, u"/ 2 = OK", 2},  {-5, u"/ 2 = OK", -2},
+        {-7, u"/ 2 = OK", -4}, {10, u"/ 4 = OK", 2},
     };
     for (const Case& c : cases) {
         CalcEngine calc;
         calc.reset(c.start);
         press(calc, QString::fromUtf16(c.keys));
-        EXPECT_EQ(tv::vdx::roundToInt32(calc.accumulator()), c.expected)
-            << "start " << c.start;
+        EXPECT_EQ(tv::vdx::roundToInt32(calc.accumulator()), c.expected) << "start " << c.start;
     }
 }
 

@@ -50,7 +50,11 @@ TEST(DbErrorReport, IniTextFollowsItsLabel)
 
 TEST(DbErrorReport, SplitLinesLikeATextList)
 {
-    const struct { const char16_t* text; QStringList lines; } cases[] = {
+    const struct
+    {
+        const char16_t* text;
+        QStringList lines;
+    } cases[] = {
         {u"", {}},
         {u"a", {u"a"_s}},
         {u"a\n", {u"a"_s}},

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using tv::vdx::FolderNode;
@@ -25,8 +24,8 @@ TEST(FolderTree, ScansFoldersOnlySkippingDotAndRecycleNames)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDir root(dir.path());
-    for (const char16_t* folder : {u"Rok 2006", u"archiwum", u"Rok 2006/Styczeń", u".ukryty",
-                                   u"RECYCLER", u"Recycle.Bin", u"recycled stuff", u"Zdjęcia"})
+    for (const char16_t* folder : {u"Rok 2006", u"archiwum", u"Rok 2006/Styczeń", u".ukryty", u"RECYCLER",
+                                   u"Recycle.Bin", u"recycled stuff", u"Zdjęcia"})
         ASSERT_TRUE(root.mkpath(QString::fromUtf16(folder)));
     QFile file(root.filePath(u"plik.txt"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -50,7 +49,13 @@ TEST(FolderTree, MissingRootGivesTheRootNodeAlone)
 
 TEST(FolderTree, RelativePathRemovesEveryOccurrenceOfTheLabel)
 {
-    const struct { QStringList nodes; const char16_t* label; const char16_t* shown; const char16_t* relative; } cases[] = {
+    const struct
+    {
+        QStringList nodes;
+        const char16_t* label;
+        const char16_t* shown;
+        const char16_t* relative;
+    } cases[] = {
         {{u"Dane"_s, u"Rok 2006"_s}, u"Dane", u"Dane/Rok 2006", u"/Rok 2006"},
         {{u"Dane"_s, u"Stare Dane"_s}, u"Dane", u"Dane/Stare Dane", u"/Stare "},
         {{u"Dane"_s, u"stare dane"_s, u"x"_s}, u"Dane", u"Dane/stare dane/x", u"/stare /x"},

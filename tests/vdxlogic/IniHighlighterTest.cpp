@@ -3,7 +3,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-
 #include <gtest/gtest.h>
 
 using tv::vdx::IniHighlighter;
@@ -25,7 +24,8 @@ QColor colourAt(const QTextDocument& doc, int line, int pos)
 TEST(IniHighlighter, ColoursSectionsSymbolsAndNumbers)
 {
     QTextDocument doc;
-    doc.setPlainText(u"[Serwer]\nServerPath=localhost:/srv/\nPort=3050\n; uwaga 12\nKlucz=abc12\n  [Inna] \n"_s);
+    doc.setPlainText(
+        u"[Serwer]\nServerPath=localhost:/srv/\nPort=3050\n; uwaga 12\nKlucz=abc12\n  [Inna] \n"_s);
     IniHighlighter highlighter(&doc);
     highlighter.rehighlight();
     const QColor maroon = IniHighlighter::sectionColour();

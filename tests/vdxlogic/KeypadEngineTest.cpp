@@ -28,7 +28,11 @@ TEST(KeypadEngine, BackspaceOnEmptyEntryDoesNothing)
 
 TEST(KeypadEngine, StartFloatFormatsTwoDecimals)
 {
-    const struct { float value; const char16_t* entry; } cases[] = {
+    const struct
+    {
+        float value;
+        const char16_t* entry;
+    } cases[] = {
         {1.5f, u"1.5"}, {2.0f, u"2"}, {3.14159f, u"3.14"}, {-2.25f, u"-2.25"}, {1.1f, u"1.1"},
     };
     for (const auto& c : cases) {

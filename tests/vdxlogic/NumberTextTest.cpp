@@ -1,7 +1,6 @@
 #include "logic/NumberText.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace tv::vdx;
@@ -22,7 +21,11 @@ TEST(NumberText, ParseNumber)
 
 TEST(NumberText, RoundToInt32HalvesToEvenAndClamps)
 {
-    const struct { double v; int r; } cases[] = {
+    const struct
+    {
+        double v;
+        int r;
+    } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.5001, 3}, {-2.6, -3},
     };
     for (const auto& c : cases)

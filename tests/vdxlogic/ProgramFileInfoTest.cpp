@@ -3,7 +3,6 @@
 #include "TempDir.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using tv::vdx::ProgramFileInfo;

@@ -7,7 +7,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <gtest/gtest.h>
 
 using tv::vdx::RtfReader;
@@ -35,9 +34,15 @@ QTextCharFormat formatAt(const QTextDocument& doc, const QString& needle)
 
 TEST(RtfReader, TextOfCommonDocuments)
 {
-    const struct { const char* name; QByteArray rtf; const char16_t* text; } cases[] = {
+    const struct
+    {
+        const char* name;
+        QByteArray rtf;
+        const char16_t* text;
+    } cases[] = {
         {"paragraphs", "{\\rtf1\\ansi Pierwszy\\par Drugi}", u"Pierwszy\nDrugi"},
-        {"win1250 escapes", "{\\rtf1\\ansi\\ansicpg1250 Za\\'bf\\'f3\\'b3\\'e6 g\\'eal\\'b9}", u"Zażółć gęlą"},
+        {"win1250 escapes", "{\\rtf1\\ansi\\ansicpg1250 Za\\'bf\\'f3\\'b3\\'e6 g\\'eal\\'b9}",
+         u"Zażółć gęlą"},
         {"unicode escapes skip fallback", "{\\rtf1 \\u321?\\u243?d\\u378?}", u"Łódź"},
         {"uc2 skips two", "{\\rtf1\\uc2 a\\u322 xyb}", u"ałb"},
         {"negative unicode", "{\\rtf1 \\u-3980?}", u"\xF074"},
@@ -48,7 +53,8 @@ TEST(RtfReader, TextOfCommonDocuments)
         {"field result kept", "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}}", u"link"},
         {"tab and line", "{\\rtf1 a\\tab b\\line c}", u"a\tb\nc"},
         {"raw line breaks ignored", "{\\rtf1 a\r\nb}", u"ab"},
-        {"quotes and dashes", "{\\rtf1 \\ldblquote x\\rdblquote\\endash\\emdash\\bullet}", u"\u201Cx\u201D\u2013\u2014\u2022"},
+        {"quotes and dashes", "{\\rtf1 \\ldblquote x\\rdblquote\\endash\\emdash\\bullet}",
+         u"\u201Cx\u201D\u2013\u2014\u2022"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plain(c.rtf), QString::fromUtf16(c.text)) << c.name;
@@ -77,7 +83,8 @@ TEST(RtfReader, Alignment)
     QTextDocument doc;
     ASSERT_TRUE(RtfReader().read("{\\rtf1\\qc srodek\\par\\pard lewo\\par\\qr prawo}", &doc));
     ASSERT_EQ(doc.blockCount(), 3);
-    EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
     EXPECT_EQ(doc.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(doc.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }

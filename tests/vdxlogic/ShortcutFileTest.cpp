@@ -3,7 +3,6 @@
 #include "TempDir.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using tv::vdx::ShortcutFile;
@@ -15,10 +14,17 @@ TEST(ShortcutFile, ReadsUrlAndDesktopLinks)
 {
     tv::test::TempDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct { const char16_t* name; QByteArray content; const char16_t* address; } cases[] = {
-        {u"a.url", "[InternetShortcut]\r\nURL=http://example.com/Strona?x=1,2\r\n", u"http://example.com/Strona?x=1,2"},
+    const struct
+    {
+        const char16_t* name;
+        QByteArray content;
+        const char16_t* address;
+    } cases[] = {
+        {u"a.url", "[InternetShortcut]\r\nURL=http://example.com/Strona?x=1,2\r\n",
+         u"http://example.com/Strona?x=1,2"},
         {u"b.URL", "[internetshortcut]\nurl=https://a.b/\n", u"https://a.b/"},
-        {u"c.desktop", "[Desktop Entry]\nType=Link\nName=Dok\nURL=https://dok.example/\n", u"https://dok.example/"},
+        {u"c.desktop", "[Desktop Entry]\nType=Link\nName=Dok\nURL=https://dok.example/\n",
+         u"https://dok.example/"},
         {u"d.url", "[Inne]\nURL=x\n", u"???"},
         {u"e.desktop", "[InternetShortcut]\nURL=x\n", u"???"},
         {u"f.url", "", u"???"},

@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using tv::vdx::TextFileIo;
@@ -37,13 +35,15 @@ TEST(TextFileIo, KeepsLineEndsAndReadsOldEncoding)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"serwer.ini"_s);
-    writeAll(path, "[Serwer]\r\nNazwa=\xa3\xf3" "d\x9f\r\n"); // Windows-1250 "Łódź"
+    writeAll(path, "[Serwer]\r\nNazwa=\xa3\xf3"
+                   "d\x9f\r\n"); // Windows-1250 "Łódź"
     const auto loaded = TextFileIo::load(path);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_TRUE(loaded->crlf);
     EXPECT_EQ(loaded->text, u"[Serwer]\nNazwa=Łódź\n"_s);
     TextFileIo::save(path, loaded->text + u"Nowy=1\n"_s, loaded->crlf);
-    EXPECT_EQ(readAll(path), QByteArray("[Serwer]\r\nNazwa=\xc5\x81\xc3\xb3" "d\xc5\xba\r\nNowy=1\r\n"));
+    EXPECT_EQ(readAll(path), QByteArray("[Serwer]\r\nNazwa=\xc5\x81\xc3\xb3"
+                                        "d\xc5\xba\r\nNowy=1\r\n"));
     TextFileIo::save(path, u"a\nb"_s, false);
     EXPECT_EQ(readAll(path), QByteArray("a\nb"));
     const auto again = TextFileIo::load(path);
@@ -57,8 +57,7 @@ TEST(TextFileIo, SaveCreatesMissingFileAndReportsFailure)
     const QString path = dir.filePath(u"nowy.ini"_s);
     TextFileIo::save(path, u"[a]\n"_s, false);
     EXPECT_EQ(readAll(path), QByteArray("[a]\n"));
-    EXPECT_THROW(TextFileIo::save(dir.filePath(u"brak/katalogu.ini"_s), u"x"_s, false),
-                 std::runtime_error);
+    EXPECT_THROW(TextFileIo::save(dir.filePath(u"brak/katalogu.ini"_s), u"x"_s, false), std::runtime_error);
     EXPECT_THROW(TextFileIo::save(QString(), u"x"_s, false), std::runtime_error);
 }
 

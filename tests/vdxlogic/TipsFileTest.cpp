@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using tv::vdx::TipsFile;
@@ -45,10 +44,9 @@ QByteArray tipsFile(int filled)
 TEST(TipsFile, ReadsAllStringKinds)
 {
     QByteArray data = tip({
-        shortString("Za\xbf\xf3\xb3\xe6"),                       // Windows-1250 "Zażółć"
-        long32('\x0C', "d\xb3ugi", 5),
-        long32('\x12', QByteArray("\x42\x01\x6f\x00", 4), 2), // UTF-16 "ło"
-        long32('\x14', "g\xc4\x99\xc5\x9b", 5),                  // UTF-8 "gęś"
+        shortString("Za\xbf\xf3\xb3\xe6"), // Windows-1250 "Zażółć"
+        long32('\x0C', "d\xb3ugi", 5), long32('\x12', QByteArray("\x42\x01\x6f\x00", 4), 2), // UTF-16 "ło"
+        long32('\x14', "g\xc4\x99\xc5\x9b", 5),                                              // UTF-8 "gęś"
     });
     for (int i = 1; i < TipsFile::TipCount; ++i)
         data += tip({});
@@ -106,8 +104,12 @@ const BadCase kBad[] = {
     {"FewerTips", tipsFile(399).left(tipsFile(399).size() - 2)},
     {"OnlyThreeHundred", tipsFile(400).left(300 * 2)},
     {"MissingListStart", QByteArray("\x02\x00", 2) + tipsFile(400)},
-    {"UnterminatedTip", QByteArray("\x01\x06\x03" "abc", 6)},
-    {"ShortStringPastEnd", QByteArray("\x01\x06\x09" "abc", 6)},
+    {"UnterminatedTip", QByteArray("\x01\x06\x03"
+                                   "abc",
+                                   6)},
+    {"ShortStringPastEnd", QByteArray("\x01\x06\x09"
+                                      "abc",
+                                      6)},
     {"LongLengthPastEnd", QByteArray(1, '\x01') + long32('\x0C', "ab", 0xFFFFFFF0u)},
     {"WideLengthPastEnd", QByteArray(1, '\x01') + long32('\x12', "ab", 0x80000000u)},
     {"TruncatedLength", QByteArray("\x01\x0C\x05\x00", 4)},

@@ -1,7 +1,6 @@
 #include "logic/TipsNavigator.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using tv::vdx::TipsNavigator;

@@ -1,13 +1,11 @@
-#include "vdx.h"
-
 #include "FileText.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "vdx.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
-
 #include <gtest/gtest.h>
 
 using tv::test::ModalDriver;
@@ -41,8 +39,7 @@ TEST(DdberrorApi, MissingIniShowsNoticeAndOkAsksNothing)
         w.click(u"XiButton1"_s);
     });
     expectClosingMessage(driver);
-    ddberror("Brak bazy", "Podtytu\xb3", ini.constData(), "localhost:/srv/tvk5.fdb",
-             "connection refused", 2);
+    ddberror("Brak bazy", "Podtytu\xb3", ini.constData(), "localhost:/srv/tvk5.fdb", "connection refused", 2);
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(driver.forcedCloses(), 0);
     EXPECT_FALSE(QFile::exists(dir.filePath(u"brak.ini"_s)));

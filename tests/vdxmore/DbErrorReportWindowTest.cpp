@@ -1,14 +1,12 @@
-#include "vdx.h"
-
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "dialogs/FileChooser.h"
 #include "util/Clock.h"
+#include "vdx.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using tv::test::ModalDriver;

@@ -1,16 +1,13 @@
-#include "vdx.h"
-
 #include "FileText.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "vdx.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSyntaxHighlighter>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 using tv::test::ModalDriver;

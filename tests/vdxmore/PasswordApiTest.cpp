@@ -1,12 +1,9 @@
+#include "ModalDriver.h"
 #include "vdx.h"
 
-#include "ModalDriver.h"
-
 #include <QLineEdit>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 using tv::test::ModalDriver;

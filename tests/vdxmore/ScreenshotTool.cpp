@@ -1,17 +1,15 @@
 // Opens the password, connection-error and INI-editor dialogs through the
 // library's C header in colour schemes 0, 2 and 7 and saves each as a PNG.
 //   xvfb-run -a vdxmore_screenshots <output folder>
-#include "vdx.h"
-
 #include "FramedGrab.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "vdx.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPlainTextEdit>
-
 #include <functional>
 #include <iostream>
 
@@ -21,7 +19,8 @@ using tv::test::ModalWindow;
 
 namespace {
 
-struct Shot {
+struct Shot
+{
     QString name;
     QString window;
     std::function<void(ModalWindow&)> prepare;
@@ -69,8 +68,10 @@ int main(int argc, char** argv)
          }},
         {u"ddberror"_s, u"Tfdberror"_s, [](ModalWindow&) {},
          [&ini](int s) {
-             ddberror("Brak po\xB3\xB9" "czenia z serwerem baz danych !",
-                      "Sprawd\x9F, czy serwer jest w\xB3\xB9" "czony i czy adres w pliku ini jest poprawny.",
+             ddberror("Brak po\xB3\xB9"
+                      "czenia z serwerem baz danych !",
+                      "Sprawd\x9F, czy serwer jest w\xB3\xB9"
+                      "czony i czy adres w pliku ini jest poprawny.",
                       ini.constData(), "localhost:/srv/tervana/tvk5.fdb",
                       "Unable to complete network request to host \"localhost\".\r\n"
                       "Failed to establish a connection.\r\nConnection refused",
@@ -87,7 +88,8 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const Shot& shot : shots) {
         for (int scheme : {0, 2, 7}) {
-            const QString file = folder + u"/"_s + shot.name + u"-scheme"_s + QString::number(scheme) + u".png"_s;
+            const QString file =
+                folder + u"/"_s + shot.name + u"-scheme"_s + QString::number(scheme) + u".png"_s;
             bool saved = false;
             ModalDriver driver;
             driver.expect(shot.window, [&](ModalWindow& w) {

@@ -1,14 +1,12 @@
-#include "ui/VdxSet.h"
-
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "ui/VdxSet.h"
 #include "util/DayCount.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 using tv::test::ModalDriver;
@@ -124,8 +122,8 @@ TEST(VdxSetDialogs, CentreOnScreenUsesTheWholeScreen)
     driver.expect(u"Tok1"_s, [](ModalWindow& w) {
         const QRect screen = w.widget()->screen()->geometry();
         const QSize size = w.widget()->size();
-        EXPECT_EQ(w.widget()->pos(), QPoint(screen.width() / 2 - size.width() / 2,
-                                            screen.height() / 2 - size.height() / 2));
+        EXPECT_EQ(w.widget()->pos(),
+                  QPoint(screen.width() / 2 - size.width() / 2, screen.height() / 2 - size.height() / 2));
         w.click(u"XiButton1"_s);
     });
     VdxSet::Dok1(u"x"_s, false, 0);

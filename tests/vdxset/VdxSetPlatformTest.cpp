@@ -1,17 +1,14 @@
-#include "ui/FakeFolderPicker.h"
-#include "ui/VdxSet.h"
-
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "look/GradientBackdrop.h"
+#include "ui/FakeFolderPicker.h"
+#include "ui/VdxSet.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using tv::ui::FakeFolderPicker;
 using tv::ui::VdxSet;

@@ -113,9 +113,8 @@ TEST_P(CalcIntApi, ResultRoundsHalvesToEven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Halves, CalcIntApi,
-                         ::testing::Values(IntCase{7, u"2", 4}, IntCase{5, u"2", 2},
-                                           IntCase{9, u"2", 4}, IntCase{10, u"4", 2},
-                                           IntCase{-7, u"2", -4}));
+                         ::testing::Values(IntCase{7, u"2", 4}, IntCase{5, u"2", 2}, IntCase{9, u"2", 4},
+                                           IntCase{10, u"4", 2}, IntCase{-7, u"2", -4}));
 
 TEST_F(CalcApi, IntCalculatorCancelGivesTheStartValueBack)
 {

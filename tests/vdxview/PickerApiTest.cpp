@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
-
 #include <lz4.h>
 
 using namespace tv::test;
@@ -82,8 +81,8 @@ TEST_F(PickerApi, LinkPickerListsTheOpenTabsLowerCased)
         w.click(u"XiButton1"_s);
     });
     EXPECT_EQ(fromHost(Dgetielink("", 2)), u"http://wiki.local/procedury"_s);
-    EXPECT_EQ(cells, (QStringList{u"1"_s, u"https://intranet.firma.pl/start"_s, u"strona główna"_s,
-                                  u"2"_s, u"http://wiki.local/procedury"_s, u"procedury"_s}));
+    EXPECT_EQ(cells, (QStringList{u"1"_s, u"https://intranet.firma.pl/start"_s, u"strona główna"_s, u"2"_s,
+                                  u"http://wiki.local/procedury"_s, u"procedury"_s}));
     EXPECT_EQ(start, u"https://intranet.firma.pl/start"_s);
 }
 
@@ -103,8 +102,8 @@ TEST_F(PickerApi, LinkPickerCancelGivesEmptyTextEvenAfterARowClick)
 
 TEST_F(PickerApi, LinkPickerTakesTheAddressOfAFavoritesShortcut)
 {
-    const QString shortcut = m_home.writeFile(
-        u"Favorites/Firma.url"_s, "[InternetShortcut]\r\nURL=https://www.Firma.pl/Oferta\r\n");
+    const QString shortcut = m_home.writeFile(u"Favorites/Firma.url"_s,
+                                              "[InternetShortcut]\r\nURL=https://www.Firma.pl/Oferta\r\n");
     const QByteArray before = [&] {
         QFile f(shortcut);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -141,8 +140,8 @@ protected:
     void SetUp() override
     {
         PickerApi::SetUp();
-        for (const QString& folder : {u"Rok 2006"_s, u"Stare Dane/Archiwum"_s, u".ukryty"_s,
-                                      u"RECYCLER"_s, u"Recycle.Bin"_s, u"recycled stuff"_s})
+        for (const QString& folder : {u"Rok 2006"_s, u"Stare Dane/Archiwum"_s, u".ukryty"_s, u"RECYCLER"_s,
+                                      u"Recycle.Bin"_s, u"recycled stuff"_s})
             ASSERT_TRUE(QDir(m_root.path()).mkpath(folder));
         m_root.writeFile(u"plik.txt"_s, "x");
     }

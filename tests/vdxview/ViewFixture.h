@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QLabel>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace tv::test::vdxview {

@@ -1,10 +1,9 @@
 // Opens the calculators, pickers, viewers, wait window and about box through
 // the C header in colour schemes 0, 2 and 7 and saves each as a framed PNG.
 //   QT_QPA_PLATFORM=xcb xvfb-run -a vdxview_screenshots <output folder>
-#include "vdx.h"
-
 #include "FramedGrab.h"
 #include "ModalDriver.h"
+#include "vdx.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-
 #include <functional>
 #include <iostream>
 
@@ -22,7 +20,8 @@ using tv::test::ModalWindow;
 
 namespace {
 
-struct Shot {
+struct Shot
+{
     QString name;
     QString window;
     std::function<void(int scheme)> open;
@@ -43,7 +42,8 @@ QByteArray tips()
         data += char(0x01);
         if (n <= 12) {
             for (const QByteArray& line :
-                 {QByteArray("Klawisz F3 otwiera okno wyszukiwania,"), QByteArray("a F4 filtr bie\xBF\xB9" "cej listy.")}) {
+                 {QByteArray("Klawisz F3 otwiera okno wyszukiwania,"), QByteArray("a F4 filtr bie\xBF\xB9"
+                                                                                  "cej listy.")}) {
                 data += char(0x06);
                 data += char(line.size());
                 data += line;
@@ -86,9 +86,16 @@ int main(int argc, char** argv)
         {u"minicalc"_s, u"TmCalc"_s, [](int s) { MiniCalc("Kalkulator", 0, 0, 12.5f, s, 0); }},
         {u"dcalcgetnum"_s, u"TCalcGetNum"_s, [](int s) { Dcalcgetnum("Ilo\x9C\xE6", 0, 0, 24.5f, s, 0); }},
         {u"dgetielink"_s, u"Tgetie1"_s, [](int s) { Dgetielink("Adres strony", s); }},
-        {u"dngetdir"_s, u"Tngetdir"_s, [&](int s) { Dngetdir("Wybierz katalog", root.constData(), "Dane", s); }},
+        {u"dngetdir"_s, u"Tngetdir"_s,
+         [&](int s) { Dngetdir("Wybierz katalog", root.constData(), "Dane", s); }},
         {u"dlistget"_s, u"Tdlista"_s, [&](int s) { Dlistget(list.constData(), "Wybierz", 300, 200, s); }},
-        {u"dxtips"_s, u"Tdtips"_s, [&](int s) { Dxtips(tipsPath.constData(), "Czy wiesz, \xBF" "e...", 0, s); }},
+        {u"dxtips"_s, u"Tdtips"_s,
+         [&](int s) {
+             Dxtips(tipsPath.constData(),
+                    "Czy wiesz, \xBF"
+                    "e...",
+                    0, s);
+         }},
         {u"dvrft"_s, u"Tvrft"_s, [&](int s) { dvrft("Pomoc", rtf.constData(), 420, 220, s); }},
         {u"daboutp"_s, u"Tdabout"_s, [](int s) { Daboutp("Tervana", "wersja 5.1", 0, s); }},
     };
@@ -96,7 +103,8 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const Shot& shot : shots) {
         for (int scheme : {0, 2, 7}) {
-            const QString file = folder + u"/"_s + shot.name + u"-scheme"_s + QString::number(scheme) + u".png"_s;
+            const QString file =
+                folder + u"/"_s + shot.name + u"-scheme"_s + QString::number(scheme) + u".png"_s;
             bool saved = false;
             ModalDriver driver;
             driver.expect(shot.window, [&](ModalWindow& w) {

@@ -10,7 +10,6 @@
 
 #include <QImage>
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,15 +1,13 @@
-#include "zrforms.h"
-
-#include "config/TZRConfig.h"
 #include "frame/ZrFrame.h"
-#include "text/Win1250.h"
 
 #include "TempDir.h"
+#include "config/TZRConfig.h"
+#include "text/Win1250.h"
+#include "zrforms.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +46,8 @@ TEST(ZrFrame, SettingsFileIsTheHostsStationFile)
     // Named after the running program when the host is not named.
     frame.setPath(0, u"/x"_s);
     EXPECT_EQ(frame.settings().fileName(),
-              u"/x/"_s + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u"Sets.ini"_s);
+              u"/x/"_s + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+                  u"Sets.ini"_s);
 }
 
 TEST(ZrFrame, SharesTheStationFileWithTheProgram)

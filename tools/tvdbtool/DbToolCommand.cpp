@@ -1,17 +1,15 @@
 #include "DbToolCommand.h"
 
+#include "db/FbError.h"
 #include "schema/DatabaseDef.h"
 #include "schema/DatabasePaths.h"
 #include "schema/InstallationChecker.h"
 #include "schema/InstallationCreator.h"
 #include "users/FirstAdministrator.h"
 
-#include "db/FbError.h"
-
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -34,38 +32,36 @@ QString readPasswordFromStdin()
 } // namespace
 
 // The password is shown here once and kept nowhere: only its hash is stored.
-void DbToolCommand::createFirstAdministrator(const QString& mainName, const QString& user, const QString& password,
-                                             schema::InstallationReport& report)
+void DbToolCommand::createFirstAdministrator(const QString& mainName, const QString& user,
+                                             const QString& password, schema::InstallationReport& report)
 {
     try {
         const QString adminPassword = users::FirstAdministrator::createIfNone(mainName, user, password);
         if (adminPassword.isEmpty())
             return;
-        m_out << u"Utworzono użytkownika Administrator ze wszystkimi uprawnieniami. Hasło: "_s << adminPassword
-              << Qt::endl
+        m_out << u"Utworzono użytkownika Administrator ze wszystkimi uprawnieniami. Hasło: "_s
+              << adminPassword << Qt::endl
               << u"Zapisz je teraz: nie zostanie pokazane ponownie ani nigdzie zapisane."_s << Qt::endl;
     } catch (const db::FbError& e) {
         report.error(u"nie można utworzyć pierwszego administratora: "_s + e.message());
     }
 }
 
-DbToolCommand::DbToolCommand(QTextStream& out, QTextStream& err)
-    : m_out(out)
-    , m_err(err)
-{
-}
+DbToolCommand::DbToolCommand(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
 
 int DbToolCommand::run(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Tworzy bazy danych programu Tervana albo sprawdza istniejącą instalację."_s);
+    parser.setApplicationDescription(
+        u"Tworzy bazy danych programu Tervana albo sprawdza istniejącą instalację."_s);
     parser.addPositionalArgument(u"command"_s, u"create | check"_s);
     const QCommandLineOption dirOption(u"dir"_s, u"Folder baz lokalnych (silnik wbudowany)."_s, u"folder"_s);
-    const QCommandLineOption serverOption(u"server"_s, u"Przedrostek baz na serwerze, np. localhost:/srv/tervana/."_s,
-                                          u"prefix"_s);
+    const QCommandLineOption serverOption(
+        u"server"_s, u"Przedrostek baz na serwerze, np. localhost:/srv/tervana/."_s, u"prefix"_s);
     const QCommandLineOption userOption(u"user"_s, u"Użytkownik bazy danych."_s, u"name"_s);
     const QCommandLineOption stdinOption(u"password-stdin"_s, u"Hasło z pierwszego wiersza wejścia."_s);
-    const QCommandLineOption keepOption(u"keep-existing"_s, u"create: pozostaw istniejące bazy, utwórz brakujące."_s);
+    const QCommandLineOption keepOption(u"keep-existing"_s,
+                                        u"create: pozostaw istniejące bazy, utwórz brakujące."_s);
     parser.addOptions({dirOption, serverOption, userOption, stdinOption, keepOption});
     parser.addHelpOption();
 
@@ -80,8 +76,9 @@ int DbToolCommand::run(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
     if (positional.size() != 1 || (command != u"create" && command != u"check")) {
-        m_err << u"Użycie: tvdbtool create|check [--dir FOLDER | --server PREFIX] [--user NAME] [--password-stdin]"_s
-              << Qt::endl;
+        m_err
+            << u"Użycie: tvdbtool create|check [--dir FOLDER | --server PREFIX] [--user NAME] [--password-stdin]"_s
+            << Qt::endl;
         return Usage;
     }
     if (parser.isSet(dirOption) && parser.isSet(serverOption)) {
@@ -97,18 +94,20 @@ int DbToolCommand::run(const QStringList& arguments)
     QString user = parser.value(userOption);
     if (user.isEmpty())
         user = qEnvironmentVariable("TERVANA_FB_USER", u"SYSDBA"_s);
-    const QString password = parser.isSet(stdinOption) ? readPasswordFromStdin()
-                                                        : qEnvironmentVariable("TERVANA_FB_PASSWORD");
+    const QString password =
+        parser.isSet(stdinOption) ? readPasswordFromStdin() : qEnvironmentVariable("TERVANA_FB_PASSWORD");
 
     schema::InstallationReport report;
     if (command == u"create") {
         const auto existing = parser.isSet(keepOption) ? schema::InstallationCreator::Existing::Keep
                                                        : schema::InstallationCreator::Existing::Refuse;
-        const QString mainName = schema::databaseName(prefix, schema::databaseDef(schema::DatabaseKind::Main).fileName);
+        const QString mainName =
+            schema::databaseName(prefix, schema::databaseDef(schema::DatabaseKind::Main).fileName);
         const bool mainExisted = !schema::isServerPath(prefix) && QFileInfo::exists(mainName);
         report = schema::InstallationCreator(prefix, user, password).create(existing);
         // Also after a later database failed: the main one is there to log into.
-        const bool mainCreated = schema::isServerPath(prefix) ? report.ok : (!mainExisted && QFileInfo::exists(mainName));
+        const bool mainCreated =
+            schema::isServerPath(prefix) ? report.ok : (!mainExisted && QFileInfo::exists(mainName));
         if (mainCreated)
             createFirstAdministrator(mainName, user, password, report);
     } else {
@@ -121,7 +120,8 @@ int DbToolCommand::run(const QStringList& arguments)
               << Qt::endl;
         return Failed;
     }
-    m_out << (command == u"create" ? u"Bazy utworzone: "_s : u"Instalacja poprawna: "_s) << prefix << Qt::endl;
+    m_out << (command == u"create" ? u"Bazy utworzone: "_s : u"Instalacja poprawna: "_s) << prefix
+          << Qt::endl;
     return Ok;
 }
 

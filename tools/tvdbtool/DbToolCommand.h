@@ -15,7 +15,12 @@ namespace tv::tools {
 class DbToolCommand final
 {
 public:
-    enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
+    enum ExitCode
+    {
+        Ok = 0,
+        Failed = 1,
+        Usage = 2
+    };
 
     DbToolCommand(QTextStream& out, QTextStream& err);
 

@@ -39,8 +39,7 @@ QComboBox* quickCombo(QWidget* window, const QString& name, const QPoint& at, in
 
 } // namespace
 
-DateTimeControls::DateTimeControls(QWidget* window, const DateTimeLayout& layout)
-    : QObject(window)
+DateTimeControls::DateTimeControls(QWidget* window, const DateTimeLayout& layout) : QObject(window)
 {
     buildDate(window, layout);
     buildTime(window, layout);
@@ -53,8 +52,8 @@ void DateTimeControls::buildDate(QWidget* window, const DateTimeLayout& layout)
     yearLabel->setFont(tv::look::arialFont(11));
     yearLabel->move(layout.yearAt.x() - 30, layout.yearAt.y() + 4);
 
-    m_year = flatSpinBox(window, layout.yearName, QRect(layout.yearAt, QSize(81, 22)), 12,
-                         FirstYear, LastYear);
+    m_year =
+        flatSpinBox(window, layout.yearName, QRect(layout.yearAt, QSize(81, 22)), 12, FirstYear, LastYear);
 
     m_calendar = new QCalendarWidget(window);
     m_calendar->setObjectName(layout.calendarName);
@@ -115,8 +114,7 @@ void DateTimeControls::buildTime(QWidget* window, const DateTimeLayout& layout)
     m_hourCombo = quickCombo(window, layout.hourComboName, layout.hourComboAt, 24, 1);
     m_minuteCombo = quickCombo(window, layout.minuteComboName, layout.minuteComboAt, 12, 5);
     connect(m_hourCombo, &QComboBox::activated, this, [this](int row) { m_time[0]->setValue(row); });
-    connect(m_minuteCombo, &QComboBox::activated, this,
-            [this](int row) { m_time[1]->setValue(row * 5); });
+    connect(m_minuteCombo, &QComboBox::activated, this, [this](int row) { m_time[1]->setValue(row * 5); });
 }
 
 void DateTimeControls::setDate(const QDate& date)

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
-
 #include <array>
 
 class QCalendarWidget;

@@ -9,8 +9,7 @@ namespace {
 class QtFileChooser final : public FileChooser
 {
 public:
-    QString saveFileName(QWidget* owner, const QString& filter,
-                         const QString& defaultSuffix) override
+    QString saveFileName(QWidget* owner, const QString& filter, const QString& defaultSuffix) override
     {
         QFileDialog dialog(owner);
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -15,8 +15,7 @@ public:
 
     // The file chosen to save into, or empty when the user cancelled.
     // filter is a Qt name filter ("Plik tekstowy (*.txt)").
-    virtual QString saveFileName(QWidget* owner, const QString& filter,
-                                 const QString& defaultSuffix) = 0;
+    virtual QString saveFileName(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
 
     // The chooser in use (the real one unless a test replaced it).
     static FileChooser& instance();

@@ -6,8 +6,8 @@
 
 namespace tv::vdx {
 
-QSpinBox* flatSpinBox(QWidget* parent, const QString& name, const QRect& geometry, int pixelSize,
-                      int minimum, int maximum)
+QSpinBox* flatSpinBox(QWidget* parent, const QString& name, const QRect& geometry, int pixelSize, int minimum,
+                      int maximum)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);

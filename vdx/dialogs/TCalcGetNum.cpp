@@ -18,8 +18,7 @@ constexpr int Key = 41;
 
 } // namespace
 
-TCalcGetNum::TCalcGetNum()
-    : VdxDialog(u"TCalcGetNum"_s, Frame::ToolWindow)
+TCalcGetNum::TCalcGetNum() : VdxDialog(u"TCalcGetNum"_s, Frame::ToolWindow)
 {
     resize(243, 304);
     setWindowColour(Qt::black);

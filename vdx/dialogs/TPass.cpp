@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-TPass::TPass()
-    : VdxDialog(u"TPass"_s, Frame::ToolWindow)
+TPass::TPass() : VdxDialog(u"TPass"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"Hasło"_s);
     setWindowColour(QColor(0xC0, 0xC0, 0xC0));

@@ -27,8 +27,7 @@ tv::look::TxiEdit* passwordBox(QWidget* parent, const QString& name, int top)
 
 } // namespace
 
-TSetPass::TSetPass()
-    : VdxDialog(u"TSetPass"_s, Frame::ToolWindow)
+TSetPass::TSetPass() : VdxDialog(u"TSetPass"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"Nowe Hasło"_s);
     setWindowColour(QColor(0xC0, 0xC0, 0xC0));

@@ -12,11 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tbmpv::Tbmpv()
-    : VdxDialog(u"Tbmpv"_s, Frame::ToolWindow)
+Tbmpv::Tbmpv() : VdxDialog(u"Tbmpv"_s, Frame::ToolWindow)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(u"podgląd pliku graficznego"_s);
     setWindowColour(QColor(0x80, 0x00, 0x00));
     setSizeGripEnabled(true);

@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tcodetime::Tcodetime()
-    : VdxDialog(u"Tcodetime"_s, Frame::ToolWindow)
+Tcodetime::Tcodetime() : VdxDialog(u"Tcodetime"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"Kalkulator czasu"_s);
     resize(234, 119);

@@ -18,8 +18,7 @@ constexpr int MaxNameLength = 255;
 
 } // namespace
 
-Tdabout::Tdabout()
-    : VdxDialog(u"Tdabout"_s, Frame::ToolWindow)
+Tdabout::Tdabout() : VdxDialog(u"Tdabout"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"o programie"_s);
     resize(392, 149);
@@ -80,8 +79,7 @@ void Tdabout::setup(const QString& programName, const QString& version, int sche
 
 void Tdabout::showFileProperties()
 {
-    const ProgramFileInfo info =
-        ProgramFileInfo::of(m_programFile, QCoreApplication::applicationVersion());
+    const ProgramFileInfo info = ProgramFileInfo::of(m_programFile, QCoreApplication::applicationVersion());
     QMessageBox box(this);
     box.setObjectName(u"TFileProperties"_s);
     box.setWindowTitle(u"plik, wersja"_s);

@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tdlista::Tdlista()
-    : VdxDialog(u"Tdlista"_s, Frame::ToolWindow)
+Tdlista::Tdlista() : VdxDialog(u"Tdlista"_s, Frame::ToolWindow)
 {
     resize(395, 373);
     auto* layout = new QVBoxLayout(this);

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QSpinBox>
-
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -23,14 +22,13 @@ namespace {
 // Years are int16 in the answer record.
 QSpinBox* yearBox(QWidget* window, const QString& name, int left)
 {
-    return flatSpinBox(window, name, QRect(left, 24, 73, 22), 12,
-                       std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    return flatSpinBox(window, name, QRect(left, 24, 73, 22), 12, std::numeric_limits<qint16>::min(),
+                       std::numeric_limits<qint16>::max());
 }
 
 } // namespace
 
-Tdrok::Tdrok()
-    : VdxDialog(u"Tdrok"_s, Frame::ToolWindow)
+Tdrok::Tdrok() : VdxDialog(u"Tdrok"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"?"_s);
     resize(298, 91);

@@ -11,8 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tdtips::Tdtips()
-    : VdxDialog(u"Tdtips"_s, Frame::ToolWindow)
+Tdtips::Tdtips() : VdxDialog(u"Tdtips"_s, Frame::ToolWindow)
 {
     resize(352, 211);
     setWindowColour(Qt::black);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VdxDialog.h"
-
 #include "logic/TipsFile.h"
 #include "logic/TipsNavigator.h"
 

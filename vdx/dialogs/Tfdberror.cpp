@@ -23,8 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tfdberror::Tfdberror()
-    : VdxDialog(u"Tfdberror"_s, Frame::ToolWindow)
+Tfdberror::Tfdberror() : VdxDialog(u"Tfdberror"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"Błąd połaczenia"_s);
     setWindowColour(Qt::black);
@@ -75,8 +74,7 @@ void Tfdberror::buildTop()
 
 void Tfdberror::buildIniPart()
 {
-    addLabel(u"Label5"_s, QPoint(24, 216), tv::look::arialFont(12))
-        ->setText(u"Plik ini z konfigracją"_s);
+    addLabel(u"Label5"_s, QPoint(24, 216), tv::look::arialFont(12))->setText(u"Plik ini z konfigracją"_s);
     m_iniLabel = flatReadOnlyEdit(this, u"Edit2"_s, QRect(24, 232, 585, 23));
     m_unlock = new QCheckBox(this);
     m_unlock->setObjectName(u"CheckBox1"_s);
@@ -133,8 +131,7 @@ void Tfdberror::setup(const Content& content, int scheme)
 void Tfdberror::confirm()
 {
     const auto scheme = std::uint8_t(m_scheme);
-    if (m_changed
-        && Dtaknie1(tv::text::toWin1250Lossy(saveQuestion()).constData(), scheme) != 0) {
+    if (m_changed && Dtaknie1(tv::text::toWin1250Lossy(saveQuestion()).constData(), scheme) != 0) {
         TextFileIo::save(m_iniPath, m_ini->toPlainText(), m_iniCrlf);
         m_changed = false;
     }

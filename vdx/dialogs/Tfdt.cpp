@@ -35,9 +35,7 @@ DateTimeLayout singleLayout()
 
 } // namespace
 
-Tfdt::Tfdt(Mode mode)
-    : VdxDialog(u"Tfdt"_s, Frame::ToolWindow)
-    , m_mode(mode)
+Tfdt::Tfdt(Mode mode) : VdxDialog(u"Tfdt"_s, Frame::ToolWindow), m_mode(mode)
 {
     const bool dateOnly = mode == Mode::DateOnly;
     resize(286, dateOnly ? 250 : 346);
@@ -51,8 +49,7 @@ Tfdt::Tfdt(Mode mode)
     const int okTop = dateOnly ? 206 : 304;
     m_ok = addButton(u"XiButton1"_s, u"OK"_s, QRect(16, okTop, 137, 33));
     m_ok->setFont(tv::look::arialFont(13, true));
-    m_now = addButton(u"XiButton2"_s, dateOnly ? u"Dzisiaj"_s : u"Teraz"_s,
-                      QRect(160, okTop, 113, 17));
+    m_now = addButton(u"XiButton2"_s, dateOnly ? u"Dzisiaj"_s : u"Teraz"_s, QRect(160, okTop, 113, 17));
     m_undo = addButton(u"XiButton3"_s, u"Cofnij"_s, QRect(160, okTop + 16, 113, 17));
     for (auto* small : {m_now, m_undo})
         small->setFont(tv::look::arialFont(11));

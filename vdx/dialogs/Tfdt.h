@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VdxDialog.h"
-
 #include "logic/DateParts.h"
 
 class QLabel;
@@ -21,7 +20,11 @@ class Tfdt final : public VdxDialog
     Q_OBJECT
 
 public:
-    enum class Mode { DateTime, DateOnly };
+    enum class Mode
+    {
+        DateTime,
+        DateOnly
+    };
 
     explicit Tfdt(Mode mode);
 

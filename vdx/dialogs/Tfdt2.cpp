@@ -19,10 +19,9 @@ namespace tv::vdx {
 
 namespace {
 
-DateTimeLayout sideLayout(int left, const QString& year, const QString& calendar,
-                          const QString& list, const std::array<QString, 3>& time,
-                          const QString& hourCombo, const QString& minuteCombo,
-                          const QString& suffix)
+DateTimeLayout sideLayout(int left, const QString& year, const QString& calendar, const QString& list,
+                          const std::array<QString, 3>& time, const QString& hourCombo,
+                          const QString& minuteCombo, const QString& suffix)
 {
     DateTimeLayout layout;
     layout.yearName = year;
@@ -54,9 +53,7 @@ QFrame* separator(QWidget* window, const QString& name, int top)
 
 } // namespace
 
-Tfdt2::Tfdt2(Mode mode)
-    : VdxDialog(u"Tfdt2"_s, Frame::ToolWindow)
-    , m_mode(mode)
+Tfdt2::Tfdt2(Mode mode) : VdxDialog(u"Tfdt2"_s, Frame::ToolWindow), m_mode(mode)
 {
     const bool dateOnly = mode == Mode::DateOnly;
     resize(566, dateOnly ? 270 : 376);
@@ -69,11 +66,11 @@ Tfdt2::Tfdt2(Mode mode)
     addLabel(u"LabelDo"_s, QPoint(288, 24), sideFont)->setText(u"Do"_s);
 
     m_from = new DateTimeControls(this, sideLayout(16, u"SpinEdit3"_s, u"Calendar1"_s, u"ListBox1"_s,
-                                                   {u"fs1"_s, u"fs2"_s, u"fs3"_s},
-                                                   u"FlatComboBox1"_s, u"FlatComboBox2"_s, u"From"_s));
+                                                   {u"fs1"_s, u"fs2"_s, u"fs3"_s}, u"FlatComboBox1"_s,
+                                                   u"FlatComboBox2"_s, u"From"_s));
     m_to = new DateTimeControls(this, sideLayout(288, u"SpinEdit1"_s, u"Calendar2"_s, u"ListBox2"_s,
-                                                 {u"fs11"_s, u"fs12"_s, u"fs13"_s},
-                                                 u"FlatComboBox3"_s, u"FlatComboBox4"_s, u"To"_s));
+                                                 {u"fs11"_s, u"fs12"_s, u"fs13"_s}, u"FlatComboBox3"_s,
+                                                 u"FlatComboBox4"_s, u"To"_s));
     QFrame* lowest = separator(this, u"Bevel2"_s, 318);
     separator(this, u"Bevel1"_s, dateOnly ? 216 : 272);
     if (dateOnly) {
@@ -90,8 +87,8 @@ Tfdt2::Tfdt2(Mode mode)
         button->setFont(tv::look::arialFont(13, true));
     // Below the dates-only window's lower edge it could not be reached; it
     // moves beside "Anuluj" there.
-    m_shifts = addButton(u"XiButton3"_s, u"zmiany"_s,
-                         dateOnly ? QRect(304, 230, 57, 25) : QRect(16, 280, 57, 25));
+    m_shifts =
+        addButton(u"XiButton3"_s, u"zmiany"_s, dateOnly ? QRect(304, 230, 57, 25) : QRect(16, 280, 57, 25));
     m_shifts->setFont(tv::look::arialFont(11));
     buildShiftMenu();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VdxDialog.h"
-
 #include "logic/DateParts.h"
 
 class QLabel;
@@ -24,7 +23,11 @@ class Tfdt2 final : public VdxDialog
     Q_OBJECT
 
 public:
-    enum class Mode { DateTime, DateOnly };
+    enum class Mode
+    {
+        DateTime,
+        DateOnly
+    };
 
     explicit Tfdt2(Mode mode);
 

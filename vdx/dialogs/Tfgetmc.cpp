@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tfgetmc::Tfgetmc()
-    : VdxDialog(u"Tfgetmc"_s, Frame::ToolWindow)
+Tfgetmc::Tfgetmc() : VdxDialog(u"Tfgetmc"_s, Frame::ToolWindow)
 {
     resize(147, 213);
     setWindowColour(Qt::black);

@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tgetcoment::Tgetcoment()
-    : VdxDialog(u"Tgetcoment"_s, Frame::ToolWindow)
+Tgetcoment::Tgetcoment() : VdxDialog(u"Tgetcoment"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"Komentarz"_s);
     resize(558, 69);

@@ -5,7 +5,7 @@
 namespace tv::look {
 class TxiEdit;
 class XiButton;
-}
+} // namespace tv::look
 
 namespace tv::vdx {
 

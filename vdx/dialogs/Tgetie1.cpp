@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tgetie1::Tgetie1()
-    : VdxDialog(u"Tgetie1"_s, Frame::ToolWindow)
+Tgetie1::Tgetie1() : VdxDialog(u"Tgetie1"_s, Frame::ToolWindow)
 {
     resize(729, 313);
     setWindowColour(Qt::black);

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
-
 #include <algorithm>
 #include <limits>
 
@@ -17,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tgetnum2::Tgetnum2()
-    : VdxDialog(u"Tgetnum2"_s, Frame::ToolWindow)
+Tgetnum2::Tgetnum2() : VdxDialog(u"Tgetnum2"_s, Frame::ToolWindow)
 {
     resize(183, 95);
     setWindowColour(Qt::black);

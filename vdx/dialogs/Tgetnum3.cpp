@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tgetnum3::Tgetnum3()
-    : VdxDialog(u"Tgetnum3"_s, Frame::ToolWindow)
+Tgetnum3::Tgetnum3() : VdxDialog(u"Tgetnum3"_s, Frame::ToolWindow)
 {
     resize(175, 93);
     setWindowColour(Qt::black);

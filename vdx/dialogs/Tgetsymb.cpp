@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tgetsymb::Tgetsymb()
-    : VdxDialog(u"Tgetsymb"_s, Frame::NoBorderIcons)
+Tgetsymb::Tgetsymb() : VdxDialog(u"Tgetsymb"_s, Frame::NoBorderIcons)
 {
     resize(201, 92);
     setWindowColour(Qt::black);
@@ -39,8 +38,8 @@ Tgetsymb::Tgetsymb()
     setPointerWarp(QPoint(115, 30));
 }
 
-void Tgetsymb::setup(const QString& title, const QString& prompt, const QString& initial,
-                     bool filter, int maxLength, int scheme)
+void Tgetsymb::setup(const QString& title, const QString& prompt, const QString& initial, bool filter,
+                     int maxLength, int scheme)
 {
     m_result = initial;
     m_filter = filter;

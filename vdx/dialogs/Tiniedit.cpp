@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tiniedit::Tiniedit()
-    : VdxDialog(u"Tiniedit"_s, Frame::ToolWindow)
+Tiniedit::Tiniedit() : VdxDialog(u"Tiniedit"_s, Frame::ToolWindow)
 {
     setWindowTitle(u"Ini edytor"_s);
     setWindowColour(Qt::black);
@@ -66,9 +65,8 @@ void Tiniedit::setup(const QString& caption, const QString& path, int scheme)
 
 void Tiniedit::confirm()
 {
-    if (m_changed
-        && Dtaknie1(tv::text::toWin1250Lossy(Tfdberror::saveQuestion()).constData(),
-                    std::uint8_t(m_scheme)) != 0) {
+    if (m_changed && Dtaknie1(tv::text::toWin1250Lossy(Tfdberror::saveQuestion()).constData(),
+                              std::uint8_t(m_scheme)) != 0) {
         TextFileIo::save(m_path, m_editor->toPlainText(), m_crlf);
         m_changed = false;
     }

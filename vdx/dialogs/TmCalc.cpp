@@ -20,8 +20,7 @@ constexpr int KeyHeight = 25;
 
 } // namespace
 
-TmCalc::TmCalc()
-    : VdxDialog(u"TmCalc"_s, Frame::ToolWindow)
+TmCalc::TmCalc() : VdxDialog(u"TmCalc"_s, Frame::ToolWindow)
 {
     resize(154, 205);
     setWindowColour(Qt::black);

@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tngetdir::Tngetdir()
-    : VdxDialog(u"Tngetdir"_s, Frame::ToolWindow)
+Tngetdir::Tngetdir() : VdxDialog(u"Tngetdir"_s, Frame::ToolWindow)
 {
     resize(712, 479);
     setWindowColour(Qt::black);
@@ -26,8 +25,7 @@ Tngetdir::Tngetdir()
     m_tree->setFrameShape(QFrame::NoFrame);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->hide();
-    connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { select(item); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { select(item); });
 
     m_scanning = addLabel(u"Label3"_s, QPoint(80, 120), tv::look::arialFont(19, true));
     m_scanning->setText(u"SKANUJE PODKATALOGI !"_s);
@@ -49,8 +47,7 @@ Tngetdir::Tngetdir()
     connect(collapse, &QAbstractButton::clicked, m_tree, &QTreeView::collapseAll);
 }
 
-void Tngetdir::setup(const QString& caption, const QString& rootFolder, const QString& rootLabel,
-                     int scheme)
+void Tngetdir::setup(const QString& caption, const QString& rootFolder, const QString& rootLabel, int scheme)
 {
     setWindowTitle(caption);
     m_result.clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VdxDialog.h"
-
 #include "logic/FolderTree.h"
 
 class QTreeWidget;
@@ -18,8 +17,7 @@ class Tngetdir final : public VdxDialog
 public:
     Tngetdir();
 
-    void setup(const QString& caption, const QString& rootFolder, const QString& rootLabel,
-               int scheme);
+    void setup(const QString& caption, const QString& rootFolder, const QString& rootLabel, int scheme);
     QString result() const { return m_result; }
     bool scanned() const { return m_scanned; }
 

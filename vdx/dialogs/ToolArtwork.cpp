@@ -9,8 +9,7 @@ namespace tv::vdx {
 namespace {
 
 // Draws on a 100 x 100 canvas scaled to the requested size.
-template <typename Draw>
-QPixmap paint(int size, Draw draw)
+template <typename Draw> QPixmap paint(int size, Draw draw)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);

@@ -9,10 +9,10 @@ namespace tv::vdx {
 class ToolArtwork final
 {
 public:
-    static QPixmap padlock(int size); // golden padlock
-    static QPixmap keys(int size); // two keys, for a new password
+    static QPixmap padlock(int size);        // golden padlock
+    static QPixmap keys(int size);           // two keys, for a new password
     static QPixmap brokenDatabase(int size); // database drum with a red lightning mark
-    static QPixmap iniFile(int size); // page with a cog
+    static QPixmap iniFile(int size);        // page with a cog
 };
 
 } // namespace tv::vdx

@@ -5,16 +5,15 @@
 #include "look/XiButton.h"
 
 #include <QFileInfo>
-#include <stdexcept>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Tvrft::Tvrft()
-    : VdxDialog(u"Tvrft"_s, Frame::ToolWindow)
+Tvrft::Tvrft() : VdxDialog(u"Tvrft"_s, Frame::ToolWindow)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

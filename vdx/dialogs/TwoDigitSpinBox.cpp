@@ -4,10 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-TwoDigitSpinBox::TwoDigitSpinBox(QWidget* parent)
-    : QSpinBox(parent)
-{
-}
+TwoDigitSpinBox::TwoDigitSpinBox(QWidget* parent) : QSpinBox(parent) {}
 
 QString TwoDigitSpinBox::textFromValue(int value) const
 {

@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace tv::vdx {
 
-Txwait::Txwait()
-    : VdxDialog(u"Txwait"_s, Frame::NoBorderIcons)
+Txwait::Txwait() : VdxDialog(u"Txwait"_s, Frame::NoBorderIcons)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setModal(false);

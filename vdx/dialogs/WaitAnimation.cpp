@@ -1,7 +1,6 @@
 #include "WaitAnimation.h"
 
 #include <QPainter>
-
 #include <cmath>
 
 namespace tv::vdx {
@@ -55,12 +54,18 @@ WaitAnimation::WaitAnimation(QWidget* parent) : QWidget(parent)
 WaitAnimation::Kind WaitAnimation::kindOf(int animation)
 {
     switch (animation) {
-    case 0: return Kind::CopyFile;
-    case 1: return Kind::CopyFiles;
-    case 2: return Kind::DeleteFile;
-    case 3: return Kind::EmptyBin;
-    case 4: return Kind::MoveToBin;
-    default: return Kind::EmptyBin;
+    case 0:
+        return Kind::CopyFile;
+    case 1:
+        return Kind::CopyFiles;
+    case 2:
+        return Kind::DeleteFile;
+    case 3:
+        return Kind::EmptyBin;
+    case 4:
+        return Kind::MoveToBin;
+    default:
+        return Kind::EmptyBin;
     }
 }
 

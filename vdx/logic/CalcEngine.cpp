@@ -58,9 +58,15 @@ bool CalcEngine::apply(QChar newOperator)
     // A shown result only starts the sum when nothing has been accumulated.
     if (!m_fresh || m_accumulator == 0.0) {
         switch (m_pending.unicode()) {
-        case u'+': m_accumulator += *v; break;
-        case u'-': m_accumulator -= *v; break;
-        case u'x': m_accumulator *= *v; break;
+        case u'+':
+            m_accumulator += *v;
+            break;
+        case u'-':
+            m_accumulator -= *v;
+            break;
+        case u'x':
+            m_accumulator *= *v;
+            break;
         case u'/':
             if (*v != 0.0) {
                 m_accumulator /= *v;
@@ -69,7 +75,8 @@ bool CalcEngine::apply(QChar newOperator)
                 divided = false;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     m_pending = newOperator;

@@ -3,7 +3,6 @@
 #include "util/DayCount.h"
 
 #include <QDateTime>
-
 #include <algorithm>
 
 using tv::util::DayCount;

@@ -29,11 +29,11 @@ QStringList DbErrorReport::lines() const
 {
     const QString rule(43, u'-');
     QStringList out;
-    out << QStringLiteral("Raport o błędnym połączeniu wygenerowany ")
-               + date.toString(QStringLiteral("yyyy-MM-dd"))
+    out << QStringLiteral("Raport o błędnym połączeniu wygenerowany ") +
+               date.toString(QStringLiteral("yyyy-MM-dd"))
         << QStringLiteral("Aplikacja: ") + applicationPath
-        << QStringLiteral("Aplikacja usiłowała podłączyć się do bazy ") + database
-        << rule << QStringLiteral("Kod błędu:") << rule;
+        << QStringLiteral("Aplikacja usiłowała podłączyć się do bazy ") + database << rule
+        << QStringLiteral("Kod błędu:") << rule;
     out << splitLines(errorText);
     out << rule << QStringLiteral("plik ini: ") + iniLabel;
     out << splitLines(iniText);

@@ -11,9 +11,9 @@ struct DbErrorReport
 {
     QDate date;
     QString applicationPath;
-    QString database;     // name and address
+    QString database; // name and address
     QString errorText;
-    QString iniLabel;     // the INI path, or the "not found" text
+    QString iniLabel; // the INI path, or the "not found" text
     QString iniText;
 
     QStringList lines() const;

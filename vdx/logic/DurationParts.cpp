@@ -27,10 +27,10 @@ DurationParts DurationParts::fromSeconds(std::int32_t seconds)
 
 std::int32_t DurationParts::toSeconds() const
 {
-    const std::int64_t total = std::int64_t{minutes} * 60 + std::int64_t{hours} * SecondsPerHour
-        + std::int64_t{days} * SecondsPerDay;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t total = std::int64_t{minutes} * 60 + std::int64_t{hours} * SecondsPerHour +
+                               std::int64_t{days} * SecondsPerDay;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace tv::vdx

@@ -1,7 +1,6 @@
 #include "logic/FolderTree.h"
 
 #include <QDir>
-
 #include <algorithm>
 
 namespace tv::vdx {
@@ -13,9 +12,9 @@ void scanInto(const QString& folder, FolderNode& node, int depth)
     if (depth >= FolderTree::MaxDepth)
         return;
     const QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-        QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                          QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (!FolderTree::isListed(entry.fileName()))
             continue;
@@ -37,8 +36,8 @@ FolderNode FolderTree::scan(const QString& rootFolder, const QString& rootLabel)
 
 bool FolderTree::isListed(const QString& folderName)
 {
-    return !folderName.startsWith(u'.')
-        && !folderName.startsWith(QStringLiteral("RECYCLE"), Qt::CaseInsensitive);
+    return !folderName.startsWith(u'.') &&
+           !folderName.startsWith(QStringLiteral("RECYCLE"), Qt::CaseInsensitive);
 }
 
 QString FolderTree::shownPath(const QStringList& nodeTexts)

@@ -3,7 +3,6 @@
 #include "util/Rounding.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

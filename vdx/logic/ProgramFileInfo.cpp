@@ -24,10 +24,10 @@ QStringList ProgramFileInfo::lines() const
     const QString unknown = QStringLiteral("brak danych");
     return {
         QStringLiteral("Plik: ") + path,
-        QStringLiteral("Rozmiar: ")
-            + (size < 0 ? unknown : util::NumberFormat::format(double(size), u"###,###,##0 b")),
-        QStringLiteral("Zmodyfikowany: ")
-            + (modified.isValid() ? modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : unknown),
+        QStringLiteral("Rozmiar: ") +
+            (size < 0 ? unknown : util::NumberFormat::format(double(size), u"###,###,##0 b")),
+        QStringLiteral("Zmodyfikowany: ") +
+            (modified.isValid() ? modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : unknown),
         QStringLiteral("Wersja: ") + (version.isEmpty() ? unknown : version),
     };
 }

@@ -10,7 +10,7 @@ namespace tv::vdx {
 struct ProgramFileInfo
 {
     QString path;
-    qint64 size = -1;  // -1 when the file cannot be read
+    qint64 size = -1; // -1 when the file cannot be read
     QDateTime modified;
     QString version;
 

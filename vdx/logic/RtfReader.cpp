@@ -7,7 +7,6 @@
 #include <QList>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -15,7 +14,12 @@
 namespace tv::vdx {
 namespace {
 
-enum class Destination { Text, ColorTable, Skip };
+enum class Destination
+{
+    Text,
+    ColorTable,
+    Skip
+};
 
 struct GroupState
 {
@@ -28,11 +32,36 @@ struct GroupState
 bool isSkippedDestination(const QByteArray& word)
 {
     static const QByteArray skipped[] = {
-        "fonttbl", "stylesheet", "info", "pict", "object", "fldinst", "header",
-        "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
-        "footnote", "listtable", "listoverridetable", "rsidtbl", "generator",
-        "filetbl", "revtbl", "themedata", "colorschememapping", "latentstyles",
-        "datastore", "xmlnstbl", "mmathPr", "pgdsctbl", "bkmkstart", "bkmkend",
+        "fonttbl",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "fldinst",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "listtable",
+        "listoverridetable",
+        "rsidtbl",
+        "generator",
+        "filetbl",
+        "revtbl",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "xmlnstbl",
+        "mmathPr",
+        "pgdsctbl",
+        "bkmkstart",
+        "bkmkend",
     };
     for (const QByteArray& s : skipped) {
         if (word == s)
@@ -132,8 +161,7 @@ private:
     }
 
     // Changes a character property from here on.
-    template <typename F>
-    void format(F change)
+    template <typename F> void format(F change)
     {
         flush();
         change(state().format);
@@ -150,8 +178,8 @@ private:
             return;
         }
         QByteArray word;
-        while (m_pos < m_data.size() && std::isalpha(static_cast<unsigned char>(m_data[m_pos]))
-               && word.size() < 32)
+        while (m_pos < m_data.size() && std::isalpha(static_cast<unsigned char>(m_data[m_pos])) &&
+               word.size() < 32)
             word.append(m_data[m_pos++]);
         std::optional<int> param;
         bool negative = false;
@@ -189,13 +217,29 @@ private:
                 textByte(char(v));
             return;
         }
-        case '\\': case '{': case '}': textByte(c); return;
-        case '~': appendText(QString(QChar(0x00A0))); return;
-        case '_': appendText(QString(QChar(0x2011))); return;
-        case '*': state().destination = Destination::Skip; return;
-        case '\r': case '\n': paragraph(); return;
-        case '\t': appendText(QStringLiteral("\t")); return;
-        default: return;
+        case '\\':
+        case '{':
+        case '}':
+            textByte(c);
+            return;
+        case '~':
+            appendText(QString(QChar(0x00A0)));
+            return;
+        case '_':
+            appendText(QString(QChar(0x2011)));
+            return;
+        case '*':
+            state().destination = Destination::Skip;
+            return;
+        case '\r':
+        case '\n':
+            paragraph();
+            return;
+        case '\t':
+            appendText(QStringLiteral("\t"));
+            return;
+        default:
+            return;
         }
     }
 
@@ -208,9 +252,12 @@ private:
             state().destination = Destination::ColorTable;
         } else if (state().destination == Destination::ColorTable) {
             const int v = qBound(0, p.value_or(0), 255);
-            if (w == "red") m_colour.setRed(v), m_colourSet = true;
-            else if (w == "green") m_colour.setGreen(v), m_colourSet = true;
-            else if (w == "blue") m_colour.setBlue(v), m_colourSet = true;
+            if (w == "red")
+                m_colour.setRed(v), m_colourSet = true;
+            else if (w == "green")
+                m_colour.setGreen(v), m_colourSet = true;
+            else if (w == "blue")
+                m_colour.setBlue(v), m_colourSet = true;
         } else if (state().destination == Destination::Skip) {
             return;
         } else if (w == "u" && p) {
@@ -238,8 +285,7 @@ private:
             format([v = *p](QTextCharFormat& f) { f.setFontPointSize(qMin(v, 3200) / 2.0); });
         } else if (w == "cf" && p) {
             const int i = *p;
-            const std::optional<QColor> colour =
-                i >= 0 && i < m_colours.size() ? m_colours[i] : std::nullopt;
+            const std::optional<QColor> colour = i >= 0 && i < m_colours.size() ? m_colours[i] : std::nullopt;
             format([colour](QTextCharFormat& f) {
                 if (colour)
                     f.setForeground(*colour);
@@ -252,10 +298,10 @@ private:
             state().alignment = Qt::AlignLeft;
         } else if (w == "ql" || w == "qr" || w == "qc" || w == "qj") {
             flush();
-            state().alignment = w == "qr" ? Qt::AlignRight
-                : w == "qc"               ? Qt::AlignHCenter
-                : w == "qj"               ? Qt::AlignJustify
-                                          : Qt::AlignLeft;
+            state().alignment = w == "qr"   ? Qt::AlignRight
+                                : w == "qc" ? Qt::AlignHCenter
+                                : w == "qj" ? Qt::AlignJustify
+                                            : Qt::AlignLeft;
         } else if (w == "emdash") {
             appendText(QString(QChar(0x2014)));
         } else if (w == "endash") {

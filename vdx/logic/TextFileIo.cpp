@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <stdexcept>
 
 namespace tv::vdx {
@@ -28,10 +27,10 @@ void TextFileIo::save(const QString& path, const QString& text, bool crlf)
         lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     const QByteArray out = lines.toUtf8();
     QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(out) != out.size()
-        || !file.commit()) {
-        const QString message = QStringLiteral("Nie można zapisać pliku \"") + path
-            + QStringLiteral("\": ") + file.errorString();
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(out) != out.size() ||
+        !file.commit()) {
+        const QString message =
+            QStringLiteral("Nie można zapisać pliku \"") + path + QStringLiteral("\": ") + file.errorString();
         throw std::runtime_error(message.toStdString());
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace tv::vdx {
@@ -11,8 +10,8 @@ namespace tv::vdx {
 // written as UTF-8 with the line ends the file had.
 struct LoadedText
 {
-    QString text;       // line ends as "\n"
-    bool crlf = false;  // the file used "\r\n"
+    QString text;      // line ends as "\n"
+    bool crlf = false; // the file used "\r\n"
 };
 
 class TextFileIo final

@@ -3,14 +3,14 @@
 #include "text/Win1250.h"
 
 #include <QFile>
-
 #include <cstdint>
 #include <optional>
 
 namespace tv::vdx {
 namespace {
 
-enum : std::uint8_t {
+enum : std::uint8_t
+{
     ValueNull = 0x00,
     ValueList = 0x01,
     ValueString = 0x06,
@@ -102,10 +102,7 @@ std::optional<QString> readString(std::uint8_t kind, Cursor& in)
 
 QString failure(int tip, qsizetype offset, const QString& what)
 {
-    return QStringLiteral("Błędny plik porad: porada %1, bajt %2: %3")
-        .arg(tip + 1)
-        .arg(offset)
-        .arg(what);
+    return QStringLiteral("Błędny plik porad: porada %1, bajt %2: %3").arg(tip + 1).arg(offset).arg(what);
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 
 namespace tv::vdx {
 
-TipsNavigator::TipsNavigator(int count, const Random& random)
-    : m_count(count > 0 ? count : 0)
+TipsNavigator::TipsNavigator(int count, const Random& random) : m_count(count > 0 ? count : 0)
 {
     if (m_count == 1) {
         // No number between 1 and count - 1 exists; the only tip is shown.

@@ -9,9 +9,7 @@ namespace tv::vdx {
 QString TipsSettings::settingsPath(const QString& tipsPath)
 {
     const QFileInfo info(tipsPath);
-    const QString folder = info.path() == u"." && !tipsPath.startsWith(u'.')
-        ? QString()
-        : info.path() + u'/';
+    const QString folder = info.path() == u"." && !tipsPath.startsWith(u'.') ? QString() : info.path() + u'/';
     return folder + info.completeBaseName() + QStringLiteral(".ini");
 }
 

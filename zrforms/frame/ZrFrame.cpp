@@ -16,9 +16,8 @@ ZrFrame& ZrFrame::instance()
 QString ZrFrame::hostBaseName()
 {
     // Works before the host created its application object as well.
-    const QString program = QCoreApplication::instance()
-                                ? QCoreApplication::applicationFilePath()
-                                : QFileInfo(u"/proc/self/exe"_s).symLinkTarget();
+    const QString program = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                         : QFileInfo(u"/proc/self/exe"_s).symLinkTarget();
     return QFileInfo(program).completeBaseName();
 }
 

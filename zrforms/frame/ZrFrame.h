@@ -4,7 +4,6 @@
 #include "ini/IniFile.h"
 
 #include <QString>
-
 #include <cstdint>
 
 namespace tv::zrforms {

@@ -2,7 +2,6 @@
 #include "ini/IniFile.h"
 
 #include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
 
