@@ -96,23 +96,55 @@ bool IniFile::modify(const std::function<bool(IniDocument&)>& change, bool creat
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    return load().value(section, key).value_or(defaultValue);
+    if (auto value = load().value(section, key))
+        return *value;
+    // Windows hands back the default without its trailing blanks.
+    qsizetype end = defaultValue.size();
+    while (end > 0 && defaultValue.at(end - 1) == u' ')
+        --end;
+    return defaultValue.left(end);
+}
+
+int IniFile::parseInteger(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text.at(i) == u' ' || text.at(i) == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (text.mid(i).startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        i += 2;
+    } else if (i < text.size() && text.at(i) == u'$') {
+        base = 16;
+        ++i;
+    }
+    // Unsigned arithmetic: a number too long wraps instead of overflowing.
+    quint32 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (base == 16 && (c | 0x20) >= u'a' && (c | 0x20) <= u'f')
+            digit = (c | 0x20) - u'a' + 10;
+        if (digit < 0)
+            break;
+        value = value * quint32(base) + quint32(digit);
+    }
+    return int(negative ? 0u - value : value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
 {
     const auto text = load().value(section, key);
-    if (!text)
+    if (!text || text->isEmpty())
         return defaultValue;
-    bool ok = false;
-    int value = 0;
-    if (text->startsWith(u'$'))
-        value = text->mid(1).toInt(&ok, 16);
-    else if (text->startsWith(u"0x"_s, Qt::CaseInsensitive))
-        value = text->mid(2).toInt(&ok, 16);
-    else
-        value = text->toInt(&ok, 10);
-    return ok ? value : defaultValue;
+    return parseInteger(*text);
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const

@@ -28,8 +28,10 @@ public:
     void setFileName(const QString& fileName) { m_fileName = fileName; }
     bool exists() const;
 
+    // A missing key gives the default without its trailing blanks.
     QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
-    // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
+    // The leading number of the value (see parseInteger); a missing or empty
+    // value gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue = 0) const;
     // Any non-zero integer is true.
     bool readBool(const QString& section, const QString& key, bool defaultValue = false) const;
@@ -64,6 +66,11 @@ public:
 
     // Decodes file bytes: UTF-8 (with or without BOM), else Windows-1250.
     static QString decode(const QByteArray& bytes);
+
+    // The Windows integer read: optional blanks and sign, then the digits up
+    // to the first other character, decimal or hexadecimal after "0x" (or
+    // "$", as older installations wrote); no digits read as 0.
+    static int parseInteger(QStringView text);
 
 private:
     bool modify(const std::function<bool(IniDocument&)>& change, bool createFile);
