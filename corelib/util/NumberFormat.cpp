@@ -224,6 +224,11 @@ QString NumberFormat::format(double value, QStringView pattern)
         return QString::number(value, 'g', 15);
 
     const QList<QStringView> sections = splitSections(pattern);
+    // The section follows the value itself, not its rounded text: only an
+    // exact zero takes the zero section, and a tiny negative value the
+    // negative one.
+    if (value == 0.0 && sections.size() > 2 && !sections.at(2).isEmpty())
+        return render(parse(sections.at(2)), Decimal{}, false);
     const bool negative = value < 0;
     QStringView section = sections.at(0);
     bool signInSection = false;
@@ -232,16 +237,12 @@ QString NumberFormat::format(double value, QStringView pattern)
         signInSection = true;
     }
 
-    Pattern p = parse(section);
-    Decimal d = toDecimal(std::fabs(value));
-    roundTo(d, p.maxDecimals);
-    if (d.digits.isEmpty() && sections.size() > 2 && !sections.at(2).isEmpty()) {
-        p = parse(sections.at(2));
-        return render(p, d, false);
-    }
+    const Pattern p = parse(section);
     if (!p.hasDigits)
         return render(p, Decimal{}, false);
-    // A number that rounds to zero shows no sign.
+    Decimal d = toDecimal(std::fabs(value));
+    roundTo(d, p.maxDecimals);
+    // A number that rounds to zero shows no sign ("-0.00" reads as a fault).
     return render(p, d, negative && !signInSection && !d.digits.isEmpty());
 }
 

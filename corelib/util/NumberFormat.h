@@ -12,7 +12,10 @@ namespace tv::util {
 // the first '.' places the decimal point (written only when a decimal digit
 // follows), a ',' anywhere groups the integer digits by three; any other
 // character, and text in quotes, is copied. Up to three sections split by ';'
-// (positive;negative;zero). The number is taken to 15 significant digits and
+// (positive;negative;zero), chosen by the value before rounding, so only an
+// exact zero takes the zero section; an empty section falls back to the
+// first. A negative value that rounds to zero in a section without its own
+// sign shows no minus. The number is taken to 15 significant digits and
 // rounded half away from zero, so 1.005 with "0.00" gives "1.01". Separators
 // are always "." and ",".
 class NumberFormat final

@@ -1,6 +1,7 @@
 #include "util/NumberFormat.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 using tv::util::NumberFormat;
@@ -13,6 +14,12 @@ struct Case
     double value;
     const char16_t* expected;
 };
+
+// Names a failing row by its pattern and value.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << QString::fromUtf16(c.pattern).toStdString() << " with " << c.value;
+}
 
 class NumberFormatTest : public ::testing::TestWithParam<Case>
 {
@@ -57,6 +64,53 @@ INSTANTIATE_TEST_SUITE_P(
         // sections and quoted text
         Case{u"0.00;(0.00);zero", -1.5, u"(1.50)"}, Case{u"0.00;(0.00);zero", 0, u"zero"},
         Case{u"0.00;(0.00);zero", 2, u"2.00"}, Case{u"0 'szt'", 5, u"5 szt"}, Case{u"#.##", 0.5, u".5"}));
+
+// Values far below the last decimal of every pattern the program uses: a
+// positive one gives the zero of the pattern, a negative one the same zero
+// without a sign (see NegativeThatRoundsToZeroHasNoSign).
+INSTANTIATE_TEST_SUITE_P(
+    TinyValues, NumberFormatTest,
+    ::testing::Values(Case{u"0.##", 0.00001234, u"0"}, Case{u"0.##", -0.00001234, u"0"},
+                      Case{u"0.00", 0.00001234, u"0.00"}, Case{u"0.00", -0.00001234, u"0.00"},
+                      Case{u"0.#0", 0.00001234, u"0.00"}, Case{u"0.#0", -0.00001234, u"0.00"},
+                      Case{u"#0.####", 0.00001234, u"0"}, Case{u"#0.####", -0.00001234, u"0"},
+                      Case{u"#0.####", -0.00005, u"-0.0001"}, Case{u"#,##0.00", 0.00001234, u"0.00"},
+                      Case{u"#,##0.00", -0.00001234, u"0.00"}, Case{u"#,###,##0", 0.00001234, u"0"},
+                      Case{u"#,###,##0", -0.00001234, u"0"}, Case{u"###,###,##0 b", 0.00001234, u"0 b"},
+                      Case{u"###,###,##0 b", -0.00001234, u"0 b"}, Case{u"00", 0.00001234, u"00"},
+                      Case{u"00", -0.00001234, u"00"}, Case{u"0.00", 5e-324, u"0.00"},
+                      Case{u"0.00", -5e-324, u"0.00"}));
+
+// The section is chosen by the value before rounding: only an exact zero
+// takes the zero section; an empty section falls back to the first one.
+INSTANTIATE_TEST_SUITE_P(Sections, NumberFormatTest,
+                         ::testing::Values(Case{u"#,##0.00;(#,##0.00);zero", 0.00001234, u"0.00"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", -0.00001234, u"(0.00)"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", 0.004, u"0.00"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", -0.004, u"(0.00)"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", 0.005, u"0.01"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", 5e-324, u"0.00"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", -5e-324, u"(0.00)"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", 0, u"zero"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", -0.0, u"zero"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", 1234.5, u"1,234.50"},
+                                           Case{u"#,##0.00;(#,##0.00);zero", -1234.5, u"(1,234.50)"},
+                                           Case{u"0.00;(0.00)", -0.00001234, u"(0.00)"},
+                                           Case{u"0.00;(0.00)", 0, u"0.00"},
+                                           Case{u"0.00;;zero", -1.5, u"-1.50"},
+                                           Case{u"0.00;;zero", -0.00001234, u"0.00"},
+                                           Case{u"0.00;;zero", 0, u"zero"}, Case{u"0.00;-0.00;", 0, u"0.00"},
+                                           Case{u"#,##0.00;(#,##0.00);\"-\"", 0.0001, u"0.00"},
+                                           Case{u"#,##0.00;(#,##0.00);\"-\"", 0, u"-"}));
+
+// The platform writes "-0.00" here, which its own users report as a fault;
+// the program keeps the unsigned zero on purpose.
+TEST(NumberFormatSpecial, NegativeThatRoundsToZeroHasNoSign)
+{
+    for (const double value : {-0.001, -0.004999, -0.00001234, -0.0})
+        EXPECT_EQ(NumberFormat::format(value, u"0.00"), u"0.00"_s) << value;
+    EXPECT_EQ(NumberFormat::format(-0.005, u"0.00"), u"-0.01"_s);
+}
 
 TEST(NumberFormatSpecial, NonFiniteAndEmptyPattern)
 {
