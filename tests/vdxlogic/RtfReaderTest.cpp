@@ -60,6 +60,80 @@ TEST(RtfReader, TextOfCommonDocuments)
         EXPECT_EQ(plain(c.rtf), QString::fromUtf16(c.text)) << c.name;
 }
 
+// The code page of \'xx escapes: the current font's character set, else the
+// document's \ansicpg, else Windows-1250 (0xE3 is "ã" in Windows-1252 and
+// "ă" in Windows-1250; 0xB9 is "ą" in Windows-1250 and "¹" in Windows-1252).
+TEST(RtfReader, EscapesInTheDeclaredCodePage)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray rtf;
+        const char16_t* text;
+    } cases[] = {
+        {"ansicpg1252 with a Western font",
+         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 S\\'e3o Paulo}",
+         u"São Paulo"},
+        {"ansicpg1252 alone", "{\\rtf1\\ansi\\ansicpg1252 S\\'e3o \\'b9}", u"São ¹"},
+        {"ansicpg1250 with a Central European font",
+         "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\f0 Zaj\\'b9c}",
+         u"Zając"},
+        {"ansicpg1250 alone", "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\'e3}", u"ąă"},
+        {"nothing declared", "{\\rtf1\\ansi \\'b9\\'e6\\'e3}", u"ąćă"},
+        {"font character set before the document's",
+         "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset238 Arial CE;}}"
+         "\\f0\\'e3\\f1\\'e3}",
+         u"ãă"},
+        {"default font", "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fcharset238 A;}{\\f1\\fcharset0 B;}}\\'e3}",
+         u"ã"},
+        {"default character set follows the document",
+         "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset1 A;}}\\f0\\'e3}", u"ã"},
+        {"default character set, nothing declared", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset1 A;}}\\f0\\'e3}",
+         u"ă"},
+        {"font without a character set", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 A;}}\\f0\\'e3}", u"ã"},
+        {"font code page", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset238\\cpg1252 A;}}\\f0\\'e3}", u"ã"},
+        {"group end restores the font",
+         "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 A;}{\\f1\\fcharset0 B;}}"
+         "\\f0\\'e3{\\f1\\'e3}\\'e3}",
+         u"ăãă"},
+        {"plain returns to the default font",
+         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset238 A;}{\\f1\\fcharset0 B;}}\\f1\\'e3\\plain\\'e3}",
+         u"ãă"},
+        {"font table without groups",
+         "{\\rtf1\\ansi{\\fonttbl\\f0\\fcharset0 A;\\f1\\fcharset238 B;}\\f1\\'b9\\f0\\'b9}", u"ą¹"},
+        {"Cyrillic font",
+         "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
+         u"Привет"},
+        {"double-byte code page",
+         "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 MS Gothic;}}\\f0\\'82\\'a0}", u"あ"},
+        {"Macintosh document", "{\\rtf1\\mac \\'8e}", u"é"},
+        {"unknown code page reads as Windows-1250", "{\\rtf1\\ansi\\ansicpg99999 \\'b9}", u"ą"},
+        {"font table inside a skipped group",
+         "{\\rtf1\\ansi{\\*\\x{\\fonttbl{\\f0\\fcharset0 A;}}}\\f0\\'b9}", u"ą"},
+        {"unicode escape's fallback byte skipped", "{\\rtf1\\ansi\\ansicpg1252\\uc1\\u261\\'b9\\'e3}",
+         u"ąã"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plain(c.rtf), QString::fromUtf16(c.text)) << c.name;
+}
+
+TEST(RtfReader, NothingAfterTheDocumentsEnd)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray rtf;
+        const char16_t* text;
+    } cases[] = {
+        {"text after the end", "{\\rtf1 Koniec}dopisek", u"Koniec"},
+        {"stray closing braces", "{\\rtf1 A}}}B{\\b C}", u"A"},
+        {"groups inside stay", "{\\rtf1 A{\\b B}C}\\par D", u"ABC"},
+        {"line end and NUL after the end", QByteArray("{\\rtf1 A}\r\n\0", 12), u"A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plain(c.rtf), QString::fromUtf16(c.text)) << c.name;
+}
+
 TEST(RtfReader, CharacterFormats)
 {
     QTextDocument doc;

@@ -8,9 +8,11 @@ class QTextDocument;
 namespace tv::vdx {
 
 // A small RTF reader for the viewer: paragraphs, bold, italic, underline,
-// strike-out, font size, colours from the colour table, alignment, Windows-1250
-// escapes (\'xx) and Unicode escapes (\uN). Pictures, fields' instructions,
-// tables of fonts and styles and other destinations are skipped.
+// strike-out, font size, colours from the colour table, alignment, escapes
+// (\'xx) in the code page of the current font's character set or of the
+// document (\ansicpg; Windows-1250 when it names none) and Unicode escapes
+// (\uN). Pictures, fields' instructions, style sheets and other destinations
+// are skipped, and so is whatever follows the document's closing brace.
 class RtfReader final
 {
 public:
