@@ -3,6 +3,9 @@ add_library(tervana_common INTERFACE)
 target_compile_features(tervana_common INTERFACE cxx_std_20)
 target_compile_options(tervana_common INTERFACE
     -Wall -Wextra -Wno-missing-field-initializers)
+if(TERVANA_WERROR)
+    target_compile_options(tervana_common INTERFACE -Werror)
+endif()
 target_compile_definitions(tervana_common INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
@@ -36,4 +39,24 @@ function(tervana_add_test)
     gtest_discover_tests(${T_NAME}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" SKIP_RETURN_CODE 77)
+endfunction()
+
+# Precompiled headers: the Qt and standard headers nearly every file includes.
+# Each target gets its own (a shared one would need identical flags everywhere).
+#   tervana_use_pch(<target> CORE|WIDGETS [TEST])
+function(tervana_use_pch target kind)
+    if(NOT TERVANA_PCH)
+        return()
+    endif()
+    set(headers <algorithm> <functional> <memory> <optional> <string> <vector>
+        <QtCore/QByteArray> <QtCore/QDateTime> <QtCore/QHash> <QtCore/QList>
+        <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>)
+    if(kind STREQUAL "WIDGETS")
+        list(APPEND headers <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter>
+             <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QPushButton> <QtWidgets/QWidget>)
+    endif()
+    if("TEST" IN_LIST ARGN)
+        list(APPEND headers <gtest/gtest.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()

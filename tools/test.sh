@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch and runs every test, then the
-# unit and database tests again under AddressSanitizer and UBSan.
+# Installs what is missing, checks the format, builds from scratch with
+# warnings as errors, runs clang-tidy on the last commit's sources, runs every
+# test, then the unit and database tests again under AddressSanitizer and UBSan.
+# The compiler cache (ccache, outside the checkout) makes repeated runs short.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc)
+# Style first: an unformatted change fails before anything is built.
+tools/check-format.sh
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-test -j "$jobs"
+tools/tidy.sh build-test
 tools/fbserver.sh start build-test
 trap 'tools/fbserver.sh stop build-test' EXIT
 # Server-mode tests read the server's address and test login from the environment.
