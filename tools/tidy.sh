@@ -13,5 +13,15 @@ if [ ${#files[@]} -eq 0 ]; then
   echo "tidy: no changed sources"
   exit 0
 fi
+# clang cannot read gcc's precompiled headers: give it the commands without them.
+db="$build/tidy"
+mkdir -p "$db"
+python3 - "$build/compile_commands.json" "$db/compile_commands.json" <<'PY'
+import json, re, sys
+entries = json.load(open(sys.argv[1]))
+for e in entries:
+    e["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", e["command"])
+json.dump(entries, open(sys.argv[2], "w"))
+PY
 echo "tidy: ${#files[@]} changed sources"
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$db" --quiet
