@@ -1,10 +1,10 @@
 #include "FirstStart.h"
 
 #include "config/AppFolders.h"
-#include "db/FbError.h"
 #include "schema/DatabasePaths.h"
 #include "schema/InstallationCreator.h"
 #include "users/FirstAdministrator.h"
+#include "util/AppError.h"
 
 #include <QDebug>
 #include <QFile>
@@ -31,7 +31,7 @@ FirstStart::Outcome FirstStart::prepareLocal(const QString& folder, const QStrin
         return outcome;
     try {
         outcome.adminPassword = users::FirstAdministrator::createIfNone(mainName, user, password);
-    } catch (const db::FbError& e) {
+    } catch (const util::AppError& e) {
         outcome.ok = false;
         outcome.lines.append(u"BŁĄD: nie można utworzyć pierwszego administratora: "_s + e.message());
     }

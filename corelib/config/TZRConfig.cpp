@@ -3,6 +3,7 @@
 #include "config/AppFolders.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
+#include "util/AppError.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -146,14 +147,16 @@ bool TZRConfig::openLocal(db::FbConnection* connection, const QString& fileName,
     QString errorText;
     try {
         if (!connection)
-            throw db::FbError(u"no connection object for "_s + fileName);
+            throw db::FbError::notConnected();
         connection->detach();
         connection->attach(name, DatabaseUser, DatabasePassword);
         return true;
-    } catch (const db::FbError& e) {
+    } catch (const util::AppError& e) {
         errorText = e.message();
     } catch (const std::exception& e) {
-        errorText = QString::fromLocal8Bit(e.what());
+        const util::AppError unexpected = util::AppError::unexpected(QString::fromLocal8Bit(e.what()));
+        qWarning().noquote() << unexpected.detail();
+        errorText = unexpected.message();
     }
     sql::DbErrorDialogArgs report;
     report.title = title;

@@ -4,7 +4,9 @@
 #include "FbError.h"
 #include "FbTransaction.h"
 #include "text/Win1250.h"
+#include "util/AppError.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <memory>
 
@@ -60,6 +62,12 @@ void putSegments(FbConnection& connection, isc_blob_handle* blob, const char* da
         connection.checkStatus(status);
         done += chunk;
     }
+}
+
+QString deviceName(const QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return file ? file->fileName() : QString();
 }
 
 void requireActive(FbTransaction& transaction)
@@ -124,7 +132,7 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, QI
     for (;;) {
         const qint64 got = source.read(buffer.get(), SegmentSize);
         if (got < 0)
-            throw FbError(source.errorString());
+            throw util::AppError::fileNotRead(deviceName(source), source.errorString());
         if (got == 0 && (source.atEnd() || !source.waitForReadyRead(-1)))
             break;
         putSegments(connection, blob.ptr(), buffer.get(), got);
@@ -158,7 +166,7 @@ qint64 FbBlob::read(FbConnection& connection, FbTransaction& transaction, const 
         connection, transaction, id,
         [&](const char* data, int size) {
             if (target.write(data, size) != size)
-                throw FbError(target.errorString());
+                throw util::AppError::fileNotWritten(deviceName(target), target.errorString());
             written += size;
         },
         nullptr);

@@ -28,11 +28,13 @@ public:
 
     // Writes all bytes into a new blob; returns its id for binding.
     static FbBlobId create(FbConnection& connection, FbTransaction& transaction, const QByteArray& bytes);
-    // Streams a device into a new blob until its end.
+    // Streams a device into a new blob until its end; a device that cannot
+    // be read throws util::AppError.
     static FbBlobId create(FbConnection& connection, FbTransaction& transaction, QIODevice& source);
     // Reads a whole blob.
     static QByteArray read(FbConnection& connection, FbTransaction& transaction, const FbBlobId& id);
-    // Streams a blob into a device; returns the number of bytes written.
+    // Streams a blob into a device; returns the number of bytes written. A
+    // device that refuses the bytes throws util::AppError.
     static qint64 read(FbConnection& connection, FbTransaction& transaction, const FbBlobId& id,
                        QIODevice& target);
     // Text blob (sub-type 1) content, decoded from Windows-1250.

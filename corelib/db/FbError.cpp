@@ -7,6 +7,8 @@
 #include <array>
 #include <ibase.h>
 
+using namespace Qt::StringLiterals;
+
 namespace tv::db {
 
 namespace {
@@ -19,8 +21,7 @@ constexpr std::array<long, 10> LostConnectionCodes = {
 } // namespace
 
 FbError::FbError(QString message, int sqlCode, std::vector<long> gdsCodes)
-    : m_message(std::move(message)), m_sqlCode(sqlCode), m_gdsCodes(std::move(gdsCodes)),
-      m_what(m_message.toUtf8())
+    : AppError(std::move(message)), m_sqlCode(sqlCode), m_gdsCodes(std::move(gdsCodes))
 {
 }
 
@@ -56,6 +57,11 @@ FbError FbError::unencodable(const QString& fieldName, const QString& text)
     return error;
 }
 
+FbError FbError::notConnected()
+{
+    return FbError(u"Brak połączenia z bazą danych."_s);
+}
+
 long FbError::primaryCode() const
 {
     return m_gdsCodes.empty() ? 0 : m_gdsCodes.front();
@@ -72,11 +78,6 @@ bool FbError::isConnectionLost() const
         return std::find(LostConnectionCodes.begin(), LostConnectionCodes.end(), code) !=
                LostConnectionCodes.end();
     });
-}
-
-const char* FbError::what() const noexcept
-{
-    return m_what.constData();
 }
 
 } // namespace tv::db

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QByteArray>
+#include "util/AppError.h"
+
 #include <QString>
 #include <cstdint>
-#include <exception>
 #include <vector>
 
 namespace tv::db {
 
 // The one exception of the data-access layer: a Firebird error with the
-// server's message and codes, or a value refused before anything was sent.
-class FbError final : public std::exception
+// server's message and codes, or a statement, name or value refused before
+// anything was sent. Failures that are not the database's are util::AppError.
+class FbError final : public util::AppError
 {
 public:
     explicit FbError(QString message, int sqlCode = 0, std::vector<long> gdsCodes = {});
@@ -19,8 +20,9 @@ public:
     static FbError fromStatus(const intptr_t* status, const QString& context = {});
     // Text that Windows-1250 cannot hold, named after its field or parameter.
     static FbError unencodable(const QString& fieldName, const QString& text);
+    // No attached database to run on.
+    static FbError notConnected();
 
-    const QString& message() const { return m_message; }
     int sqlCode() const { return m_sqlCode; }
     const std::vector<long>& gdsCodes() const { return m_gdsCodes; }
     long primaryCode() const; // first gds code, 0 when none
@@ -31,14 +33,10 @@ public:
     // True when the value was refused because Windows-1250 cannot hold it.
     bool isUnencodable() const { return m_unencodable; }
 
-    const char* what() const noexcept override;
-
 private:
-    QString m_message;
     int m_sqlCode = 0;
     std::vector<long> m_gdsCodes;
     bool m_unencodable = false;
-    QByteArray m_what;
 };
 
 } // namespace tv::db

@@ -88,7 +88,7 @@ void FbStatement::prepare(const QString& context)
     if (isPrepared())
         return;
     if (!m_connection.isConnected())
-        throw FbError(u"Brak połączenia z bazą danych."_s);
+        throw FbError::notConnected();
     requireTransaction();
     ISC_STATUS_ARRAY status{};
     if (!isAlive()) {

@@ -71,7 +71,7 @@ void FbTransaction::start()
     if (m_connection.isLost() && !m_connection.databaseName().isEmpty())
         m_connection.reconnect();
     if (!m_connection.isConnected())
-        throw FbError(u"Brak połączenia z bazą danych."_s);
+        throw FbError::notConnected();
 
     const QByteArray tpb = buildTpb(m_options);
     ISC_STATUS_ARRAY status{};

@@ -3,7 +3,7 @@
 #include "DatabaseDef.h"
 #include "DatabasePaths.h"
 #include "SchemaInstaller.h"
-#include "db/FbError.h"
+#include "util/AppError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +46,7 @@ InstallationReport InstallationCreator::create(Existing existing) const
         try {
             SchemaInstaller::createDatabase(def.kind, name, m_user, m_password);
             report.info(u"utworzono bazę "_s + name + u" (dialekt "_s + QString::number(def.dialect) + u')');
-        } catch (const db::FbError& e) {
+        } catch (const util::AppError& e) {
             report.error(u"nie można utworzyć bazy "_s + name + u": "_s + e.message());
             return report;
         }

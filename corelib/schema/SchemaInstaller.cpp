@@ -6,6 +6,7 @@
 #include "db/FbParam.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
+#include "util/AppError.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -27,7 +28,7 @@ bool isDataStatement(const QString& statement)
 QString randomSaltHex()
 {
     if (sodium_init() < 0)
-        throw db::FbError(u"Nie można zainicjować generatora liczb losowych (libsodium)"_s);
+        throw util::AppError::cryptoUnavailable();
     unsigned char salt[16];
     randombytes_buf(salt, sizeof salt);
     char hex[2 * sizeof salt + 1];
@@ -44,7 +45,7 @@ void SchemaInstaller::install(DatabaseKind kind)
 {
     const QStringList statements = schemaStatements(kind);
     if (statements.isEmpty())
-        throw db::FbError(u"Brak skryptu struktury bazy "_s + databaseDef(kind).fileName);
+        throw util::AppError(u"Brak skryptu struktury bazy "_s + databaseDef(kind).fileName);
     // Definitions share one transaction (every commit is a forced write);
     // rows can only go into tables whose definition is committed.
     db::FbTransaction transaction(m_connection);
@@ -105,7 +106,7 @@ void SchemaInstaller::createDatabase(DatabaseKind kind, const QString& databaseN
     connection.create(databaseName, user, password, def.dialect, kPageSize);
     try {
         SchemaInstaller(connection).install(kind);
-    } catch (const db::FbError&) {
+    } catch (const util::AppError&) {
         connection.detach();
         if (!isServerPath(databaseName))
             QFile::remove(databaseName);

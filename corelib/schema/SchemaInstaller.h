@@ -21,12 +21,13 @@ public:
 
     // Runs the script of kind on the attached, still empty database; on the
     // main database also stores a fresh password-hash salt. Throws
-    // db::FbError naming the statement that failed.
+    // db::FbError naming the statement that failed, util::AppError when the
+    // script or libsodium is missing.
     void install(DatabaseKind kind);
 
     // Creates the database file (WIN1250, the kind's dialect, forced writes)
     // and installs its structure. A local file that could not be completed
-    // is removed again. Throws db::FbError.
+    // is removed again. Throws as install() does.
     static void createDatabase(DatabaseKind kind, const QString& databaseName, const QString& user,
                                const QString& password);
 

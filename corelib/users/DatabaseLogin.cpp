@@ -1,10 +1,10 @@
 #include "DatabaseLogin.h"
 
 #include "PasswordHasher.h"
-#include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 #include "text/Win1250.h"
+#include "util/AppError.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +18,7 @@ std::optional<PersonnelRecord> DatabaseLogin::find(const QString& password)
         return std::nullopt;
     const QString hash = PasswordHasher::forDatabase(m_query).hash(password);
     if (hash.isEmpty())
-        throw db::FbError(u"The password could not be hashed"_s);
+        throw util::AppError(u"Nie udało się obliczyć skrótu hasła."_s);
     if (auto person = findByPass(hash))
         return person;
     // Only when the hash is unknown can a clear password of an older

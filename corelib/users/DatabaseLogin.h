@@ -25,7 +25,7 @@ struct PersonnelRecord
 // password UPRAWNIENIA.PASS2; blocked users are refused on both. Passwords
 // are compared as hashes; a clear password left by an older installation
 // that matches is replaced by its hash on the way. Database errors throw
-// db::FbError.
+// db::FbError, a failed hashing util::AppError.
 class DatabaseLogin final
 {
 public:

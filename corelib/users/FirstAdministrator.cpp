@@ -6,6 +6,7 @@
 #include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
+#include "util/AppError.h"
 
 #include <sodium.h>
 
@@ -32,7 +33,7 @@ QString FirstAdministrator::createIfNone(db::FbConnection& mainDb)
     const QString password = randomPassword();
     const QString hash = PasswordHasher::forDatabase(query).hash(password);
     if (password.isEmpty() || hash.isEmpty())
-        throw db::FbError(u"The administrator's password could not be made"_s);
+        throw util::AppError(u"Nie udało się utworzyć hasła administratora."_s);
     // One transaction, so a failure leaves no half-made user behind.
     try {
         query.beginFresh(u"select count(*) from PERSONEL"_s);

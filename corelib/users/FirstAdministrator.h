@@ -18,7 +18,8 @@ public:
 
     // Creates the administrator on a main database that has no personnel yet
     // and returns the password; returns empty and changes nothing when
-    // PERSONEL already has a row. Throws db::FbError.
+    // PERSONEL already has a row. Throws db::FbError, or util::AppError
+    // when no password could be made.
     static QString createIfNone(db::FbConnection& mainDb);
     // The same on the main database of that name, attached for the call.
     static QString createIfNone(const QString& databaseName, const QString& user, const QString& password);

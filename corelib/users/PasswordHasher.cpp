@@ -4,6 +4,7 @@
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 #include "schema/DatabaseDef.h"
+#include "util/AppError.h"
 
 #include <array>
 #include <sodium.h>
@@ -31,7 +32,7 @@ std::optional<QByteArray> readSalt(db::FbQuery& query)
         return std::nullopt;
     const auto salt = PasswordHasher::saltFromHex(hex);
     if (!salt)
-        throw db::FbError(u"The password salt of the database is damaged"_s);
+        throw util::AppError(u"Sól haseł zapisana w bazie danych jest uszkodzona."_s);
     return salt;
 }
 
@@ -90,7 +91,7 @@ std::optional<QByteArray> PasswordHasher::saltFromHex(const QString& hex)
 PasswordHasher PasswordHasher::forDatabase(db::FbQuery& query)
 {
     if (sodium_init() < 0)
-        throw db::FbError(u"libsodium cannot start"_s);
+        throw util::AppError::cryptoUnavailable();
     if (const auto salt = readSalt(query))
         return PasswordHasher(*salt);
     // A database made before salts were kept: give it one. When another

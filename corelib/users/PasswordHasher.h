@@ -37,7 +37,8 @@ public:
     static QString marker();
 
     // The installation's salt from the main database; a database that has
-    // none yet gets a fresh one. Throws db::FbError on database errors.
+    // none yet gets a fresh one. Throws db::FbError on database errors,
+    // util::AppError for a damaged salt or without libsodium.
     static PasswordHasher forDatabase(db::FbQuery& query);
 
     // Salt written as 32 hex digits; nullopt when it is not that.

@@ -10,6 +10,7 @@
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 #include "sql/MysysSql.h"
+#include "util/AppError.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +24,7 @@ const QString kWrongPassword = u"Hasło nieprawidłowe ! "_s;
 db::FbQuery& mainQuery(const config::TZRConfig& config)
 {
     if (!config.MainQuery)
-        throw db::FbError(u"The main database is not open"_s);
+        throw db::FbError::notConnected();
     return *config.MainQuery;
 }
 
@@ -58,7 +59,7 @@ bool TZR_Users::databaseLogin(const QString& password)
     std::optional<PersonnelRecord> person;
     try {
         person = DatabaseLogin(mainQuery(m_config)).find(password);
-    } catch (const db::FbError&) {
+    } catch (const util::AppError&) {
         // Whoever was logged in before must not keep their rights.
         Logout();
         throw;

@@ -54,7 +54,7 @@ public:
     QString PickedDetails;
 
     // Empty gives false; otherwise the emergency login, then the database.
-    // Database errors throw db::FbError.
+    // Database errors throw db::FbError, a failed hashing util::AppError.
     bool CheckPassword(const QString& password);
     // Obtains a password (remembered, keyboard or dialog) and checks it,
     // with the alarm box on a wrong one.

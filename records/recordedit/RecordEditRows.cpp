@@ -1,7 +1,6 @@
 #include "RecordEditRows.h"
 
 #include "db/BrowseDataset.h"
-#include "db/FbError.h"
 #include "look/WinColour.h"
 #include "multiedit/TMultiEdit.h"
 #include "recordform/CommaText.h"
@@ -9,6 +8,7 @@
 #include "recordform/TZR_FO.h"
 #include "ui/TVostekPlus.h"
 #include "ui/VdxSet.h"
+#include "util/AppError.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
 
@@ -33,7 +33,7 @@ int rowTop(int number, int offset)
 QVariant columnValue(const db::BrowseDataset& dataset, const QString& column)
 {
     if (dataset.fieldIndex(column) < 0)
-        throw db::FbError(u"Pole \""_s + column + u"\" nie istnieje w zbiorze danych."_s);
+        throw util::AppError::missingColumn(column);
     return dataset.value(column);
 }
 
@@ -176,7 +176,7 @@ void RecordEditRows::applyColumnWidths(const db::BrowseDataset& dataset)
             continue;
         const int index = dataset.fieldIndex(f.Column);
         if (index < 0)
-            throw db::FbError(u"Pole \""_s + f.Column + u"\" nie istnieje w zbiorze danych."_s);
+            throw util::AppError::missingColumn(f.Column);
         const db::FbField& column = dataset.fields().at(index);
         if (column.type == db::FbFieldType::String && column.size > 0)
             input(i)->edit()->setMaxLength(column.size);

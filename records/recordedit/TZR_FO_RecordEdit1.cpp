@@ -4,7 +4,6 @@
 #include "RecordEditRows.h"
 #include "RecordEditSidePanel.h"
 #include "db/BrowseDataset.h"
-#include "db/FbError.h"
 #include "look/Fonts.h"
 #include "look/PointerService.h"
 #include "look/XiButton.h"
@@ -14,6 +13,7 @@
 #include "ui/TVostekPlus.h"
 #include "ui/TZR_Info_SLView.h"
 #include "ui/VdxSet.h"
+#include "util/AppError.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,7 +54,7 @@ QString headerText(const QString& line, const QString& replacement)
 QVariant memoValue(const db::BrowseDataset& dataset, const QString& column)
 {
     if (dataset.fieldIndex(column) < 0)
-        throw db::FbError(u"Pole \""_s + column + u"\" nie istnieje w zbiorze danych."_s);
+        throw util::AppError::missingColumn(column);
     return dataset.value(column);
 }
 

@@ -8,6 +8,7 @@
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 #include "sql/SqlIdentifier.h"
+#include "util/AppError.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +46,7 @@ RecordSaver::Outcome RecordSaver::insert(const TZR_FODescription& d, const Recor
         bindValues(m_query, RecordParams::forInsert(d, input, parentId));
         m_query.exec();
         id = ownNewId(d.Table);
-    } catch (const db::FbError& e) {
+    } catch (const util::AppError& e) {
         rollbackQuietly();
         return failed(e);
     }
@@ -65,7 +66,7 @@ RecordSaver::Outcome RecordSaver::update(const TZR_FODescription& d, const Recor
     try {
         restoreConnection();
         return runUpdate(d, input, id);
-    } catch (const db::FbError& e) {
+    } catch (const util::AppError& e) {
         return failed(e);
     }
 }
@@ -120,9 +121,10 @@ int RecordSaver::ownNewId(const QString& table)
     return own.eof() ? 0 : own.field(0).toInt();
 }
 
-RecordSaver::Outcome RecordSaver::failed(const db::FbError& error)
+RecordSaver::Outcome RecordSaver::failed(const util::AppError& error)
 {
-    return {false, 0, error.message(), error.isConnectionLost()};
+    const auto* dbError = dynamic_cast<const db::FbError*>(&error);
+    return {false, 0, error.message(), dbError && dbError->isConnectionLost()};
 }
 
 void RecordSaver::rollbackQuietly()

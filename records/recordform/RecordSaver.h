@@ -3,9 +3,11 @@
 #include <QString>
 
 namespace tv::db {
-class FbError;
 class FbQuery;
 } // namespace tv::db
+namespace tv::util {
+class AppError;
+} // namespace tv::util
 
 namespace tv::records {
 
@@ -26,7 +28,7 @@ public:
     {
         bool saved = false;
         int id = 0;    // the saved record's id
-        QString error; // the database's message when not saved
+        QString error; // why it was not saved (mostly the database's message)
         bool connectionLost = false;
     };
 
@@ -47,7 +49,7 @@ private:
     bool rowExists(const QString& table, int id);
     int ownNewId(const QString& table);
     Outcome runUpdate(const TZR_FODescription& description, const RecordInput& input, int id);
-    Outcome failed(const db::FbError& error);
+    Outcome failed(const util::AppError& error);
     void rollbackQuietly();
 
     db::FbQuery& m_query;

@@ -1,8 +1,8 @@
 #include "RecordStatements.h"
 
 #include "TZR_FODescription.h"
-#include "db/FbError.h"
 #include "sql/SqlIdentifier.h"
+#include "util/AppError.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +35,7 @@ QStringList optionalColumns(const TZR_FODescription& d, bool withExtra)
 void requireFieldCount(const TZR_FODescription& d)
 {
     if (d.FieldCount < 1 || d.FieldCount > TZR_FODescription::MaxFields)
-        throw db::FbError(u"Opis rekordu ma nieprawidłową liczbę pól: "_s + QString::number(d.FieldCount));
+        throw util::AppError(u"Opis rekordu ma nieprawidłową liczbę pól: "_s + QString::number(d.FieldCount));
 }
 
 } // namespace

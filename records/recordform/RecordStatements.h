@@ -10,8 +10,9 @@ struct TZR_FODescription;
 // The insert and update statements of the record editor, two lines each,
 // built from the description. Every table and column name must be a plain
 // identifier (the descriptions come from program constants); anything else
-// throws db::FbError before a statement exists. Values never enter the
-// text: each column is bound as the parameter of the same name.
+// throws db::FbError, a wrong field count util::AppError, before a statement
+// exists. Values never enter the text: each column is bound as the
+// parameter of the same name.
 class RecordStatements final
 {
 public:

@@ -19,7 +19,7 @@ db::FbQuery& mainQuery()
 {
     db::FbQuery* query = VostekPlus().Config.MainQuery;
     if (!query)
-        throw db::FbError(u"Brak połączenia z bazą danych."_s);
+        throw db::FbError::notConnected();
     return *query;
 }
 

@@ -54,7 +54,7 @@ public:
     // Mode 0 adds, 1 edits the current row, 2 clones it. True when the
     // editor saved; the services object's LastId then holds the record's id.
     // Edit and clone of an empty dataset return false without a window.
-    // A described column missing from the dataset throws db::FbError.
+    // A described column missing from the dataset throws util::AppError.
     bool RecordEdit(db::BrowseDataset& dataset, int mode);
     // Asks "Usunąć rekord <caption>" and deletes the current row by its id.
     bool RecordDelete(db::BrowseDataset& dataset, const QString& captionColumn, const QString& table);

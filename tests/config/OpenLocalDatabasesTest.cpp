@@ -90,6 +90,14 @@ TEST_F(OpenLocalDatabases, MissingMainFileShowsTheErrorWindowAndStops)
     EXPECT_FALSE(m_file.isConnected());
 }
 
+TEST_F(OpenLocalDatabases, NoConnectionObjectIsReportedInPolish)
+{
+    m_config.MainDb = nullptr;
+    EXPECT_FALSE(m_config.OpenLocalDatabases(u"tvk5.fdb"_s));
+    ASSERT_EQ(m_host.databaseErrors.size(), 1);
+    EXPECT_EQ(m_host.databaseErrors.first().errorText, u"Brak połączenia z bazą danych."_s);
+}
+
 TEST_F(OpenLocalDatabases, MissingFileDatabaseLeavesTheOthersOpen)
 {
     ASSERT_TRUE(QFile::remove(m_config.LocalDbFolder + u"bazaplikow.fdb"_s));

@@ -1,6 +1,7 @@
 #include "db/FbBlob.h"
 
 #include "EmbeddedDb.h"
+#include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
@@ -101,6 +102,38 @@ TEST_P(FbBlobTest, StreamsFromAndToDevices)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256),
               QCryptographicHash::hash(data, QCryptographicHash::Sha256));
+}
+
+// A file that cannot be read or written is not the database's failure.
+TEST_P(FbBlobTest, DevicesThatFailThrowTheProgramsErrorNamingTheFile)
+{
+    FbTransaction tr(m_db.connection());
+    tr.start();
+    QFile unopened(m_db.dir().filePath(u"nie-otwarty.bin"_s));
+    try {
+        FbBlob::create(m_db.connection(), tr, unopened);
+        FAIL() << "an unopened file was read";
+    } catch (const FbError&) {
+        FAIL() << "reported as a database error";
+    } catch (const tv::util::AppError& e) {
+        EXPECT_EQ(e.message(), u"Nie można odczytać pliku \""_s + unopened.fileName() + u"\"."_s);
+    }
+
+    const FbBlobId id = FbBlob::create(m_db.connection(), tr, QByteArray("abc"));
+    QFile readOnly(m_db.dir().filePath(u"tylko-do-odczytu.bin"_s));
+    ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
+    readOnly.close();
+    ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly));
+    try {
+        FbBlob::read(m_db.connection(), tr, id, readOnly);
+        FAIL() << "a read-only file was written";
+    } catch (const FbError&) {
+        FAIL() << "reported as a database error";
+    } catch (const tv::util::AppError& e) {
+        EXPECT_EQ(e.message(), u"Nie można zapisać pliku \""_s + readOnly.fileName() + u"\"."_s);
+        EXPECT_FALSE(e.detail().isEmpty());
+    }
+    EXPECT_TRUE(tr.isActive()); // the transaction is still the caller's to end
 }
 
 TEST_P(FbBlobTest, EmptyAndNullBlobsDiffer)

@@ -3,6 +3,7 @@
 #include "data/RecordDescriptions.h"
 #include "db/FbError.h"
 #include "recordform/TZR_FO.h"
+#include "util/AppError.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,9 @@ TEST_P(RefusedNames, NoStatementIsBuilt)
     TZR_FO fo;
     RecordDescriptions::RE_Comment(fo);
     GetParam().spoil(fo);
-    EXPECT_THROW(RecordStatements::insertLines(fo), tv::db::FbError) << GetParam().what;
-    EXPECT_THROW(RecordStatements::updateLines(fo), tv::db::FbError) << GetParam().what;
+    // A refused name is a db::FbError, a wrong field count a plain util::AppError.
+    EXPECT_THROW(RecordStatements::insertLines(fo), tv::util::AppError) << GetParam().what;
+    EXPECT_THROW(RecordStatements::updateLines(fo), tv::util::AppError) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "UsersFixture.h"
 #include "config/InstallSettings.h"
 #include "db/FbError.h"
+#include "util/AppError.h"
 
 #include <gtest/gtest.h>
 
@@ -217,10 +218,32 @@ TEST_F(Login, OlderDatabaseWithoutSaltGetsOneAndKeepsIt)
     EXPECT_TRUE(m_users->CheckPassword(u"DOBRE"_s));
 }
 
-TEST_F(Login, DamagedSaltIsAnError)
+TEST_F(Login, DamagedSaltIsAnErrorThatLogsOut)
 {
     m_db->exec(u"update USTAWIENIA set WARTOSC = 'xyz' where KLUCZ = 'PASS_SALT'"_s);
-    EXPECT_THROW(m_users->CheckPassword(u"dobre"_s), tv::db::FbError);
+    m_users->LoggedIn = true;
+    m_users->Permissions.fill(true);
+    try {
+        m_users->CheckPassword(u"dobre"_s);
+        FAIL() << "a damaged salt was accepted";
+    } catch (const tv::db::FbError&) {
+        FAIL() << "not a database error";
+    } catch (const tv::util::AppError& e) {
+        EXPECT_EQ(e.message(), u"Sól haseł zapisana w bazie danych jest uszkodzona."_s);
+    }
+    EXPECT_FALSE(m_users->LoggedIn);
+    EXPECT_FALSE(m_users->HasPermission(1));
+}
+
+TEST_F(Login, WithoutTheMainDatabaseTheMessageIsTheProgramsPolishOne)
+{
+    m_config.MainQuery = nullptr;
+    try {
+        m_users->CheckPassword(u"dobre"_s);
+        FAIL() << "no error without a database";
+    } catch (const tv::db::FbError& e) {
+        EXPECT_EQ(e.message(), u"Brak połączenia z bazą danych."_s);
+    }
 }
 
 } // namespace

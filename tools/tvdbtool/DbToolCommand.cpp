@@ -1,11 +1,11 @@
 #include "DbToolCommand.h"
 
-#include "db/FbError.h"
 #include "schema/DatabaseDef.h"
 #include "schema/DatabasePaths.h"
 #include "schema/InstallationChecker.h"
 #include "schema/InstallationCreator.h"
 #include "users/FirstAdministrator.h"
+#include "util/AppError.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -42,7 +42,7 @@ void DbToolCommand::createFirstAdministrator(const QString& mainName, const QStr
         m_out << u"Utworzono użytkownika Administrator ze wszystkimi uprawnieniami. Hasło: "_s
               << adminPassword << Qt::endl
               << u"Zapisz je teraz: nie zostanie pokazane ponownie ani nigdzie zapisane."_s << Qt::endl;
-    } catch (const db::FbError& e) {
+    } catch (const util::AppError& e) {
         report.error(u"nie można utworzyć pierwszego administratora: "_s + e.message());
     }
 }
