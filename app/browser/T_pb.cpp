@@ -6,9 +6,9 @@
 #include "ProductInfo.h"
 #include "TSGS.h"
 #include "Tibtimer.h"
+#include "data/SlotGuard.h"
 #include "db/BrowseDataset.h"
 #include "db/DatasetModel.h"
-#include "db/FbError.h"
 #include "db/FbTransaction.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
@@ -102,41 +102,47 @@ void T_pb::setupGridColumns()
 void T_pb::connectControls()
 {
     connect(m_ui.sortList, &QComboBox::currentIndexChanged, this,
-            [this] { runSafely([this] { m_browser->sort(); }); });
-    connect(m_ui.archived, &QCheckBox::clicked, this, [this] { runSafely([this] { m_browser->sort(); }); });
+            [this] { guarded([this] { m_browser->sort(); }); });
+    connect(m_ui.archived, &QCheckBox::clicked, this, [this] { guarded([this] { m_browser->sort(); }); });
     const QList<records::TMultiFiltr*> boxes = {m_ui.group1, m_ui.group2, m_ui.department};
     for (int which = 0; which < boxes.size(); ++which) {
         records::TMultiFiltr* box = boxes.at(which);
         connect(box, &records::TMultiFiltr::OnB2Click, this,
-                [this] { runSafely([this] { m_browser->sort(); }); });
+                [this] { guarded([this] { m_browser->sort(); }); });
         connect(box, &records::TMultiFiltr::OnB1Click, this, [this, box, which] {
-            if (m_chooseFilter)
-                m_chooseFilter(box, which);
-            runSafely([this] { m_browser->sort(); });
+            guarded([this, box, which] {
+                if (m_chooseFilter)
+                    m_chooseFilter(box, which);
+            });
+            guarded([this] { m_browser->sort(); });
         });
     }
     connect(m_ui.clearFilters, &QPushButton::clicked, this,
-            [this] { runSafely([this] { m_browser->clearFilters(); }); });
+            [this] { guarded([this] { m_browser->clearFilters(); }); });
     connect(m_ui.quickSearch, &QPushButton::clicked, this, &T_pb::quickSearch);
     connect(m_ui.filterButton, &QPushButton::clicked, this, [this] {
-        if (m_openFilterBox)
-            m_openFilterBox();
+        guarded([this] {
+            if (m_openFilterBox)
+                m_openFilterBox();
+        });
         m_browser->filterBoxClosed();
     });
     connect(m_ui.find, &QPushButton::clicked, this, [this] {
-        if (m_openFindBox)
-            m_openFindBox();
+        guarded([this] {
+            if (m_openFindBox)
+                m_openFindBox();
+        });
     });
     connect(m_ui.refresh, &QPushButton::clicked, this, [this] {
-        runSafely([this] { m_browser->sort(); });
-        sortuj_zakladki();
+        guarded([this] { m_browser->sort(); });
+        guarded([this] { sortuj_zakladki(); });
     });
-    connect(m_ui.pages, &QTabWidget::currentChanged, this, [this] { sortuj_zakladki(); });
-    connect(m_ui.add, &QPushButton::clicked, this, [this] { runSafely([this] { m_commands->add(); }); });
-    connect(m_ui.edit, &QPushButton::clicked, this, [this] { runSafely([this] { m_commands->edit(); }); });
-    connect(m_ui.clone, &QPushButton::clicked, this, [this] { runSafely([this] { m_commands->clone(); }); });
-    connect(m_ui.remove, &QPushButton::clicked, this,
-            [this] { runSafely([this] { m_commands->remove(); }); });
+    connect(m_ui.pages, &QTabWidget::currentChanged, this,
+            [this] { guarded([this] { sortuj_zakladki(); }); });
+    connect(m_ui.add, &QPushButton::clicked, this, [this] { guarded([this] { m_commands->add(); }); });
+    connect(m_ui.edit, &QPushButton::clicked, this, [this] { guarded([this] { m_commands->edit(); }); });
+    connect(m_ui.clone, &QPushButton::clicked, this, [this] { guarded([this] { m_commands->clone(); }); });
+    connect(m_ui.remove, &QPushButton::clicked, this, [this] { guarded([this] { m_commands->remove(); }); });
     connect(m_ui.editToggle, &QPushButton::clicked, this, [this] {
         m_editMode = !m_editMode;
         tedit_set();
@@ -169,7 +175,7 @@ void T_pb::connectControls()
     });
     connect(m_scrollTimer, &Tibtimer::OnAfterScroll, this, [this] {
         if (!m_commands->tabRefreshSuppressed())
-            sortuj_zakladki();
+            guarded([this] { sortuj_zakladki(); });
     });
 }
 
@@ -237,7 +243,7 @@ void T_pb::FormActivate()
     preset(m_ui.group2, u"g2"_s, u"fg2"_s);
     preset(m_ui.department, u"d"_s, u"fd"_s);
     m_browser->setListSuppressed(false);
-    runSafely([this] { m_browser->sort(); });
+    guarded([this] { m_browser->sort(); });
 }
 
 void T_pb::sortuj_zakladki()
@@ -251,8 +257,7 @@ void T_pb::sortuj_zakladki()
 
 void T_pb::quickSearch()
 {
-    const QString code = m_askCode ? m_askCode() : QString();
-    runSafely([&] { m_browser->quickSearch(code); });
+    guarded([this] { m_browser->quickSearch(m_askCode ? m_askCode() : QString()); });
 }
 
 void T_pb::onQuickSearchChanged(bool active)
@@ -280,7 +285,7 @@ void T_pb::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         // Esc never closes the main window; it only ends a quick search.
         event->accept();
-        runSafely([this] { m_browser->escape(); });
+        guarded([this] { m_browser->escape(); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -301,19 +306,13 @@ void T_pb::changeEvent(QEvent* event)
 
 void T_pb::done(int result)
 {
-    m_services.Config.LayoutIni.writeInteger(kLayoutSection, u"combo1"_s, m_ui.sortList->currentIndex());
-    if (m_transaction->isActive())
-        m_transaction->commit();
+    // The window closes also when the list's transaction cannot be ended.
+    guarded([this] {
+        m_services.Config.LayoutIni.writeInteger(kLayoutSection, u"combo1"_s, m_ui.sortList->currentIndex());
+        if (m_transaction->isActive())
+            m_transaction->commit();
+    });
     QDialog::done(result);
-}
-
-void T_pb::runSafely(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const db::FbError& error) {
-        ui::VdxSet::Dok1(error.message(), false, kDialogScheme);
-    }
 }
 
 } // namespace tv::app

@@ -105,7 +105,6 @@ private:
     void blink();
     void onQuickSearchChanged(bool active);
     void filterByCurrent(records::TMultiFiltr* box, const QString& field);
-    void runSafely(const std::function<void()>& work);
 
     TVostekPlus& m_services;
     db::FbQuery& m_mainQuery;

@@ -2,6 +2,7 @@
 // administration menu.
 #include "ProductBrowser.h"
 #include "T_pb.h"
+#include "data/SlotGuard.h"
 #include "db/BrowseDataset.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
@@ -31,8 +32,10 @@ void T_pb::buildGridMenu()
 
 void T_pb::filterByCurrent(records::TMultiFiltr* box, const QString& field)
 {
-    box->SetValue(m_products->isEmpty() ? QString() : m_products->asString(field), 0);
-    runSafely([this] { m_browser->sort(); });
+    guarded([&] {
+        box->SetValue(m_products->isEmpty() ? QString() : m_products->asString(field), 0);
+        m_browser->sort();
+    });
 }
 
 void T_pb::buildAdminMenu()
@@ -41,21 +44,27 @@ void T_pb::buildAdminMenu()
     m_adminMenu->setObjectName(u"PopupMenu2"_s);
     const auto forward = [this](const QString& item) {
         return [this, item] {
-            if (m_adminItem)
-                m_adminItem(item);
+            guarded([&] {
+                if (m_adminItem)
+                    m_adminItem(item);
+            });
         };
     };
-    m_adminMenu->addAction(u"Personel "_s, this, [this] { m_services.Users.ShowUserAdmin(true); });
+    m_adminMenu->addAction(u"Personel "_s, this,
+                           [this] { guarded([this] { m_services.Users.ShowUserAdmin(true); }); });
     m_adminMenu->addAction(u"Ustawienia"_s, this, forward(u"Ustawienia"_s));
-    m_adminMenu->addAction(u"Log czynności"_s, this, [this] { m_services.Log.ShowViewer(true); });
+    m_adminMenu->addAction(u"Log czynności"_s, this,
+                           [this] { guarded([this] { m_services.Log.ShowViewer(true); }); });
     QMenu* dictionaries = m_adminMenu->addMenu(u"Słowniki"_s);
     for (const QString& item : {u"Grupa 1"_s, u"Grupa 2"_s, u"Dział / Wydział"_s, u"Zwroty technologiczne"_s})
         dictionaries->addAction(item, this, forward(item));
     m_adminMenu->addAction(u"Informacje o bazie danych"_s, this, [this] {
-        auto& config = m_services.Config;
-        if (config.MainDb)
-            m_services.Info.ShowDatabaseInfo(*config.MainDb, config.UsePhotoDb ? config.PhotoDb : nullptr,
-                                             config.UseFileDb ? config.FileDb : nullptr);
+        guarded([this] {
+            auto& config = m_services.Config;
+            if (config.MainDb)
+                m_services.Info.ShowDatabaseInfo(*config.MainDb, config.UsePhotoDb ? config.PhotoDb : nullptr,
+                                                 config.UseFileDb ? config.FileDb : nullptr);
+        });
     });
     connect(m_ui.administration, &QPushButton::clicked, this,
             [this] { ui::MysysWindow::PopupAtCursor(m_adminMenu); });

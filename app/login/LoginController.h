@@ -31,10 +31,13 @@ public:
 
     // Runs once per program; later calls do nothing. False when start-up
     // stopped: a database did not open or an update window was shown.
+    // Database errors go to the data module's error handler; other failures
+    // (a damaged password salt) are thrown as util::AppError.
     bool firstActivation();
     bool activatedOnce() const { return m_activatedOnce; }
 
     // The password of the login field; true when it opened the main window.
+    // Errors as for firstActivation().
     bool login(const QString& password);
 
 private:

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "LoginController.h"
+#include "data/SlotGuard.h"
 #include "look/TxiEdit.h"
 #include "look/XiButton.h"
 #include "ui/VdxSet.h"
@@ -102,14 +103,16 @@ void TForm1::FormActivate()
     m_password->setFocus();
     ui::VdxSet::vsCentreOnForm(this);
     if (m_controller && !m_controller->activatedOnce())
-        m_controller->firstActivation();
+        guarded([this] { m_controller->firstActivation(); });
 }
 
 void TForm1::XiButton1Click()
 {
     const QString password = m_password->text();
     m_password->clear();
-    if (!m_controller || !m_controller->login(password))
+    bool entered = false;
+    guarded([&] { entered = m_controller && m_controller->login(password); });
+    if (!entered)
         m_password->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "TZR_DBTools_Updater.h"
 
+#include "data/SlotGuard.h"
 #include "look/XiButton.h"
 #include "ui/HtmlLabel.h"
 #include "update/TFUpdateScript.h"
@@ -95,10 +96,12 @@ TZR_DBTools_Updater::TZR_DBTools_Updater(db::FbQuery& query, const QStringList& 
 void TZR_DBTools_Updater::XiButton1Click()
 {
     m_run->setEnabled(false);
-    update::TFUpdateScript& runner = update::FUpdateScript();
-    runner.Parse(m_script->toPlainText().split(u'\n'));
     QStringList log;
-    runner.Run(m_query, log);
+    guarded([&] {
+        update::TFUpdateScript& runner = update::FUpdateScript();
+        runner.Parse(m_script->toPlainText().split(u'\n'));
+        runner.Run(m_query, log);
+    });
     m_log->setPlainText(log.join(u'\n'));
 }
 

@@ -338,3 +338,58 @@ TEST_F(MainWindowTest, FilterPanelCaptionButtonPicksAndRereads)
     EXPECT_EQ(department->id(), 4);
     EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s}));
 }
+
+TEST_F(MainWindowTest, ADeleteTheDatabaseRefusesIsShownAndTheWindowGoesOn)
+{
+    T_pb& w = open({1, 2});
+    ASSERT_TRUE(w.products().locateId(2));
+    m_db->exec(u"drop procedure kasuj_prod"_s);
+    QString shown;
+    tv::test::ModalDriver driver;
+    driver.expect(u"Ttaknie1"_s, [](tv::test::ModalWindow& dialog) { dialog.click(u"XiButton1"_s); });
+    driver.expect(u"Tok1"_s, [&shown](tv::test::ModalWindow& box) {
+        shown = box.text(u"Label1"_s);
+        box.click(u"XiButton1"_s);
+    });
+    control<QPushButton>(u"XiButtonDelete"_s)->click();
+    EXPECT_TRUE(shown.startsWith(u"Operacja na bazie danych nie powiodła się:\n\n"_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"KASUJ_PROD"_s)) << shown.toStdString();
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    EXPECT_TRUE(column(u"select ev from log1"_s).isEmpty());
+    control<QComboBox>(u"ComboBox1"_s)->setCurrentIndex(4); // the window still re-reads its list
+    EXPECT_TRUE(w.products().sql().endsWith(u"order by upper(SYM1 )"_s));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+// Closing ends the list's transaction; when the database refuses the commit
+// the user is told and the window closes all the same.
+TEST_F(MainWindowTest, ClosingShowsARefusedCommitAndStillCloses)
+{
+    m_db->exec(u"create exception zamkniecie_odrzucone 'zatwierdzenie odrzucone'"_s);
+    m_db->exec(u"create trigger odrzuc_zatwierdzenie on transaction commit as begin "
+               u"if (rdb$get_context('USER_SESSION', 'ODRZUC') = '1') then exception zamkniecie_odrzucone; "
+               u"end"_s);
+    T_pb& w = open({1, 2});
+    w.show();
+    ASSERT_TRUE(w.products().transaction().isActive());
+    const auto refuseCommits = [this](const QString& value) {
+        m_query->beginFresh(u"select rdb$set_context('USER_SESSION', 'ODRZUC', "_s + value +
+                            u") from rdb$database"_s);
+        m_query->exec();
+        m_transaction->rollback(); // session variables outlive their transaction
+    };
+    control<QComboBox>(u"ComboBox1"_s)->setCurrentIndex(3);
+    refuseCommits(u"'1'"_s);
+    QString shown;
+    tv::test::ModalDriver driver;
+    driver.expect(u"Tok1"_s, [&shown](tv::test::ModalWindow& box) {
+        shown = box.text(u"Label1"_s);
+        box.click(u"XiButton1"_s);
+    });
+    w.close();
+    refuseCommits(u"null"_s);
+    EXPECT_TRUE(shown.contains(u"zatwierdzenie odrzucone"_s)) << shown.toStdString();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(m_services->Config.LayoutIni.readInteger(u"up"_s, u"combo1"_s, -1), 3);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}

@@ -1,6 +1,8 @@
 #include "LoginFixture.h"
 #include "data/TPDM.h"
 #include "db/FbConnection.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
 #include "login/LoginController.h"
 #include "login/TForm1.h"
 #include "look/TxiEdit.h"
@@ -167,6 +169,31 @@ TEST_F(LoginWindow, DatabaseFailureAtLoginIsShownAndTheRetryWorks)
     QTest::keyClick(field(), Qt::Key_Return);
     EXPECT_EQ(m_mainWindow.shown, 1);
     EXPECT_EQ(logRows(1), QStringList{adminName() + u"|Logowanie"_s});
+}
+
+TEST_F(LoginWindow, ADamagedPasswordSaltIsShownInPolishAndNobodyIsLoggedIn)
+{
+    {
+        tv::db::FbConnection connection;
+        connection.attach(localFolder() + u"tvk5.fdb"_s, tv::test::EmbeddedDb::user(),
+                          tv::test::EmbeddedDb::password());
+        tv::db::FbTransaction transaction(connection);
+        tv::db::FbQuery query(connection, transaction);
+        query.runFresh(u"update USTAWIENIA set WARTOSC = 'xyz' where KLUCZ = 'PASS_SALT'"_s);
+    }
+    QString shown;
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [&shown](ModalWindow& w) {
+        shown = w.text(u"Label1"_s);
+        w.click(u"XiButton1"_s);
+    });
+    QTest::keyClicks(field(), m_adminPassword);
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(shown, u"Sól haseł zapisana w bazie danych jest uszkodzona."_s);
+    EXPECT_EQ(m_mainWindow.shown, 0);
+    EXPECT_FALSE(m_services.Users.LoggedIn);
+    EXPECT_TRUE(field()->text().isEmpty());
+    EXPECT_EQ(driver.forcedCloses(), 0);
 }
 
 TEST_F(LoginWindow, CloseAsksAndClosesOnYes)
