@@ -1,9 +1,9 @@
 #include "ProductBrowser.h"
 
 #include "db/BrowseDataset.h"
+#include "db/DisabledControls.h"
 #include "db/FbTransaction.h"
-
-#include <QGuiApplication>
+#include "ui/WaitCursor.h"
 
 namespace tv::app {
 
@@ -67,16 +67,10 @@ void ProductBrowser::reread(const ProductQuery& query)
     // Each re-read sees the latest committed data.
     if (m_dataset.transaction().isActive())
         m_dataset.transaction().commit();
-    m_dataset.disableControls();
-    try {
-        ProductQueryBuilder::apply(query, m_dataset);
-        m_dataset.open();
-    } catch (...) {
-        m_dataset.enableControls();
-        throw;
-    }
-    m_dataset.enableControls();
-    QGuiApplication::restoreOverrideCursor();
+    const ui::WaitCursor wait;
+    const db::DisabledControls hold(m_dataset);
+    ProductQueryBuilder::apply(query, m_dataset);
+    m_dataset.open();
 }
 
 void ProductBrowser::setQuickSearch(bool active)

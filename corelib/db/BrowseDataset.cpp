@@ -1,5 +1,6 @@
 #include "BrowseDataset.h"
 
+#include "DisabledControls.h"
 #include "FbError.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -108,19 +109,13 @@ void BrowseDataset::refresh()
     const int idColumn = fieldIndex(IdField);
     const QVariant id = (idColumn >= 0 && m_current >= 0) ? value(m_current, idColumn) : QVariant();
     const int row = m_current;
-    disableControls();
-    try {
-        open();
-    } catch (...) {
-        enableControls();
-        throw;
-    }
+    const DisabledControls hold(*this);
+    open();
     if (!id.isNull() && fieldIndex(IdField) >= 0 && locateId(id.toLongLong())) {
         // found again
     } else if (row >= 0 && !m_view.empty()) {
         moveTo(std::min(row, rowCount() - 1));
     }
-    enableControls();
 }
 
 int BrowseDataset::fieldIndex(const QString& name) const
@@ -238,10 +233,8 @@ bool BrowseDataset::locatePrior(const QString& field, const QVariant& value, Loc
 
 bool BrowseDataset::locateId(qint64 id)
 {
-    disableControls();
-    const bool found = locate(IdField, id);
-    enableControls();
-    return found;
+    const DisabledControls hold(*this);
+    return locate(IdField, id);
 }
 
 int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions options, int from,
@@ -411,9 +404,14 @@ void BrowseDataset::disableControls()
 
 void BrowseDataset::enableControls()
 {
+    releaseControls(true);
+}
+
+void BrowseDataset::releaseControls(bool notify)
+{
     if (m_disabled > 0)
         --m_disabled;
-    if (m_disabled == 0 && m_pendingNotify)
+    if (notify && m_disabled == 0 && m_pendingNotify)
         notifyCurrent();
 }
 

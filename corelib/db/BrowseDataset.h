@@ -133,7 +133,8 @@ public:
     // the program's own NumberFormat.
     static void setNumberFormatter(NumberFormatter formatter);
 
-    // While disabled no currentChanged is sent; enabling sends one if the row moved.
+    // While disabled no currentChanged is sent; enabling sends one if the row
+    // moved. Paired by a DisabledControls guard.
     void disableControls();
     void enableControls();
     bool controlsDisabled() const { return m_disabled > 0; }
@@ -144,6 +145,9 @@ Q_SIGNALS:
     void currentChanged(int row);
 
 private:
+    friend class DisabledControls;
+
+    void releaseControls(bool notify);
     void rebuildView();
     void setCurrent(int row, bool notify = true);
     void notifyCurrent();

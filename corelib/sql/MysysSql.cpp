@@ -2,6 +2,7 @@
 
 #include "SqlIdentifier.h"
 #include "db/BrowseDataset.h"
+#include "db/DisabledControls.h"
 #include "db/FbError.h"
 #include "db/FbParam.h"
 #include "db/FbQuery.h"
@@ -172,10 +173,8 @@ bool MysysSql::UpdateById(db::FbQuery& query, int id, const QString& column, con
 
 bool MysysSql::LocateId(db::BrowseDataset& dataset, qint64 id)
 {
-    dataset.disableControls();
-    const bool found = dataset.locateId(id);
-    dataset.enableControls();
-    return found;
+    const db::DisabledControls hold(dataset);
+    return dataset.locateId(id);
 }
 
 void MysysSql::SetDataSetFormats(db::BrowseDataset& dataset)

@@ -53,6 +53,7 @@ public:
                     const QString& text);
 
     // Moves to the row whose "ID" equals id with the controls held still.
+    // Errors pass on; the controls are released on every way out.
     bool LocateId(db::BrowseDataset& dataset, qint64 id);
     // The common display formats of the library windows' datasets.
     void SetDataSetFormats(db::BrowseDataset& dataset);

@@ -1,6 +1,11 @@
 #include "BrowserFixture.h"
 #include "browser/ProductBrowser.h"
+#include "db/FbConnection.h"
+#include "db/FbError.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -173,4 +178,37 @@ TEST_F(ProductListTest, ReReadSeesCommittedChangesAndSuppressionHolds)
     m_browser->setListSuppressed(false);
     m_browser->sort();
     EXPECT_EQ(names(*m_dataset), QStringList({u"a"_s, u"b"_s}));
+}
+
+// The re-read shows the wait cursor while it reads and takes back only its
+// own: a cursor the caller set is still there afterwards, also after a failure.
+TEST_F(ProductListTest, ReReadShowsTheWaitCursorAndLeavesTheCallersAlone)
+{
+    insert({1, u"a"_s});
+    QList<Qt::CursorShape> whileReading;
+    QObject::connect(m_dataset.get(), &tv::db::BrowseDataset::reset, m_dataset.get(), [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        whileReading.append(cursor ? cursor->shape() : Qt::ArrowCursor);
+    });
+    QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+    const auto cleanUp = qScopeGuard([] {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    });
+    m_browser->sort();
+    EXPECT_EQ(whileReading, QList<Qt::CursorShape>({Qt::WaitCursor}));
+    EXPECT_EQ(names(*m_dataset), QStringList({u"a"_s}));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+
+    tv::db::FbConnection unattached;
+    tv::db::FbTransaction transaction(unattached);
+    tv::db::BrowseDataset dataset(unattached, transaction);
+    ProductBrowser failing(dataset, {});
+    EXPECT_THROW(failing.sort(), tv::db::FbError);
+    EXPECT_FALSE(dataset.controlsDisabled());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -6,7 +6,9 @@
 #include "db/FbTransaction.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 using namespace tv::db;
@@ -230,6 +232,50 @@ TEST_F(BrowseDatasetTest, DisplayFormatsDatesAndNumbers)
     EXPECT_EQ(m_ds->displayText(m_ds->recNo(), u"grupa1"_s), u"03"_s);
     EXPECT_EQ(m_ds->displayText(row, u"opis"_s), QString());
 }
+
+struct FailingStep
+{
+    const char* what;
+    std::function<void(BrowseDataset&)> run;
+};
+
+// Names the case in the test's name.
+void PrintTo(const FailingStep& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class FailedStep : public BrowseDatasetTest, public ::testing::WithParamInterface<FailingStep>
+{
+};
+
+// A step that throws while it holds the controls must not leave them held:
+// the list would never again follow its current row.
+TEST_P(FailedStep, LeavesTheDatasetSendingChanges)
+{
+    m_ds->setSql(u"select nazwa, grupa1 from p where grupa1 >= :g order by nazwa"_s); // no ID field
+    m_ds->param(u"g"_s).setInt(0);
+    m_ds->open();
+    m_ds->moveTo(2);
+    EXPECT_THROW(GetParam().run(*m_ds), FbError) << GetParam().what;
+    EXPECT_FALSE(m_ds->controlsDisabled()) << GetParam().what;
+
+    QSignalSpy changes(m_ds.get(), &BrowseDataset::currentChanged);
+    m_ds->param(u"g"_s).setInt(0);
+    m_ds->open();
+    m_ds->moveTo(1);
+    ASSERT_EQ(changes.count(), 2) << GetParam().what;
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(changes.at(1).at(0).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailedStep,
+                         ::testing::Values(FailingStep{"locate by id without an ID field",
+                                                       [](BrowseDataset& ds) { ds.locateId(2); }},
+                                           FailingStep{"refresh the database refuses", [](BrowseDataset& ds) {
+                                                           ds.param(u"g"_s).setString(u"nie liczba"_s);
+                                                           ds.refresh();
+                                                       }}));
 
 TEST_F(BrowseDatasetTest, FailedOpenLeavesTheDatasetClosed)
 {

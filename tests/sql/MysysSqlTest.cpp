@@ -339,6 +339,23 @@ TEST_F(MysysSqlOps, LocateIdMovesToTheRowAndKeepsItWhenMissing)
     EXPECT_EQ(dataset.recNo(), 0);
 }
 
+TEST_F(MysysSqlOps, FailedLocateIdLeavesTheDatasetSendingChanges)
+{
+    addProduct(u"a"_s);
+    addProduct(u"b"_s);
+    tv::db::FbTransaction transaction(m_db->connection());
+    tv::db::BrowseDataset dataset(m_db->connection(), transaction);
+    dataset.setSql(u"select nazwa from p_prod order by nazwa"_s); // no ID field to locate on
+    dataset.open();
+    EXPECT_THROW(m_sql.LocateId(dataset, 1), tv::db::FbError);
+    EXPECT_FALSE(dataset.controlsDisabled());
+
+    QSignalSpy moved(&dataset, &tv::db::BrowseDataset::currentChanged);
+    ASSERT_TRUE(dataset.moveTo(1));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), 1);
+}
+
 TEST_F(MysysSqlOps, SetDataSetFormatsGivesTheCommonFormats)
 {
     tv::db::FbTransaction transaction(m_db->connection());
