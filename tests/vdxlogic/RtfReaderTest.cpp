@@ -110,8 +110,7 @@ TEST(RtfReader, EscapesInTheDeclaredCodePage)
         {"unknown code page reads as Windows-1250", "{\\rtf1\\ansi\\ansicpg99999 \\'b9}", u"ą"},
         {"font table inside a skipped group",
          "{\\rtf1\\ansi{\\*\\x{\\fonttbl{\\f0\\fcharset0 A;}}}\\f0\\'b9}", u"ą"},
-        {"unicode escape's fallback byte skipped", "{\\rtf1\\ansi\\ansicpg1252\\uc1\\u261\\'b9\\'e3}",
-         u"ąã"},
+        {"unicode escape's fallback byte skipped", "{\\rtf1\\ansi\\ansicpg1252\\uc1\\u261\\'b9\\'e3}", u"ąã"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plain(c.rtf), QString::fromUtf16(c.text)) << c.name;
