@@ -8,11 +8,18 @@
 
 #include <QFileDevice>
 #include <QIODevice>
+#include <ibase.h>
 #include <memory>
 
 namespace tv::db {
 
 namespace {
+
+// The layouts match: FbHandles.cpp checks them.
+ISC_QUAD* asIscQuad(FbBlobId& id)
+{
+    return reinterpret_cast<ISC_QUAD*>(&id.quad);
+}
 
 // Closes (or cancels) a blob handle whatever happens.
 class BlobHandle final
@@ -84,7 +91,7 @@ void readSegments(FbConnection& connection, FbTransaction& transaction, const Fb
 {
     requireActive(transaction);
     BlobHandle blob;
-    ISC_QUAD quad = id.quad;
+    ISC_QUAD quad{id.quad.high, id.quad.low};
     ISC_STATUS_ARRAY status{};
     isc_open_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &quad, 0, nullptr);
     connection.checkStatus(status);
@@ -111,7 +118,7 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, co
     BlobHandle blob;
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
-    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0,
+    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), asIscQuad(id), 0,
                      nullptr);
     connection.checkStatus(status);
     putSegments(connection, blob.ptr(), bytes.constData(), bytes.size());
@@ -125,7 +132,7 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, QI
     BlobHandle blob;
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
-    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &id.quad, 0,
+    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), asIscQuad(id), 0,
                      nullptr);
     connection.checkStatus(status);
     auto buffer = std::make_unique<char[]>(SegmentSize);

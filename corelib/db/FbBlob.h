@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FbHandles.h"
+
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
-#include <ibase.h>
 
 class QIODevice;
 
@@ -16,7 +17,7 @@ class FbTransaction;
 // FbBlob::create to a statement without copying its bytes again.
 struct FbBlobId
 {
-    ISC_QUAD quad{};
+    BlobQuad quad{};
 };
 
 // Blob streaming in large segments, so a file of many megabytes never goes

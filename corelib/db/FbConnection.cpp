@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <ibase.h>
 
 using namespace Qt::StringLiterals;
 

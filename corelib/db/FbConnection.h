@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FbHandles.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
-#include <ibase.h>
 #include <vector>
 
 namespace tv::db {
@@ -40,7 +41,7 @@ public:
     void create(const QString& databaseName, const QString& user, const QString& password, int dialect = 3,
                 int pageSize = 8192);
     // Works inside a client handle owned by the caller; reads its dialect.
-    void adopt(isc_db_handle handle);
+    void adopt(DbHandle handle);
     // Removes the attached database file (owned attachments only); tests and
     // the installation tool clean up with it.
     void dropDatabase();
@@ -53,8 +54,8 @@ public:
 
     bool isConnected() const { return m_handle != 0; }
     bool ownsHandle() const { return m_owned; }
-    isc_db_handle handle() const { return m_handle; }
-    isc_db_handle* handlePtr() { return &m_handle; }
+    DbHandle handle() const { return m_handle; }
+    DbHandle* handlePtr() { return &m_handle; }
     int dialect() const { return m_dialect; }
     const QString& databaseName() const { return m_databaseName; }
     const QString& user() const { return m_user; }
@@ -82,7 +83,7 @@ private:
     void attachInternal(bool create, int dialect, int pageSize);
     void forgetTransactions();
 
-    isc_db_handle m_handle = 0;
+    DbHandle m_handle = 0;
     bool m_owned = false;
     bool m_lost = false;
     int m_dialect = 3;

@@ -4,6 +4,8 @@
 #include "FbError.h"
 #include "FbParamBlock.h"
 
+#include <ibase.h>
+
 using namespace Qt::StringLiterals;
 
 namespace tv::db {

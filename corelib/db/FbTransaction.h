@@ -1,8 +1,9 @@
 #pragma once
 
+#include "FbHandles.h"
+
 #include <QObject>
 #include <QTimer>
-#include <ibase.h>
 
 namespace tv::db {
 
@@ -60,7 +61,7 @@ public:
     int rollbackTimeout() const { return m_timeoutMs; }
     void touch();
 
-    isc_tr_handle* handlePtr() { return &m_handle; }
+    TrHandle* handlePtr() { return &m_handle; }
     // The connection lost its attachment: the handle is dead, forget it.
     void forget();
 
@@ -75,7 +76,7 @@ private:
 
     FbConnection& m_connection;
     FbTransactionOptions m_options;
-    isc_tr_handle m_handle = 0;
+    TrHandle m_handle = 0;
     int m_timeoutMs = 0;
     QTimer m_timer;
 };

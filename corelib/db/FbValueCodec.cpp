@@ -185,7 +185,7 @@ QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, 
     case SQL_BOOLEAN:
         return *p != 0;
     case SQL_BLOB: {
-        const FbBlobId id{load<ISC_QUAD>(p)};
+        const FbBlobId id{load<BlobQuad>(p)};
         if (!readBlobs)
             return QVariant::fromValue(id);
         const QByteArray bytes = FbBlob::read(connection, transaction, id);

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 using namespace Qt::StringLiterals;
 using namespace tv::db;

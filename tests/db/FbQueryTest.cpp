@@ -5,6 +5,7 @@
 #include "db/FbTransaction.h"
 
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 using namespace Qt::StringLiterals;
 using namespace tv::db;

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 using namespace Qt::StringLiterals;
 using namespace tv::db;
