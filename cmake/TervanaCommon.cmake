@@ -19,8 +19,10 @@ if(TERVANA_SANITIZE)
 endif()
 target_link_options(tervana_common INTERFACE -Wl,--as-needed)
 
-# Adds a GoogleTest executable registered with ctest.
-#   tervana_add_test(NAME <name> SOURCES ... LIBS ... [LABELS ...] [GUI])
+# Adds a GoogleTest executable registered with ctest. Test folders add their
+# sources to it with target_sources(), so one executable can gather the tests
+# of many folders that share its labels.
+#   tervana_add_test(NAME <name> [SOURCES ...] LIBS ... [LABELS ...] [GUI])
 function(tervana_add_test)
     cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -36,9 +38,16 @@ function(tervana_add_test)
         endif()
         add_dependencies(tervana_tests_${label} ${T_NAME})
     endforeach()
-    gtest_discover_tests(${T_NAME}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" SKIP_RETURN_CODE 77)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES SKIP_RETURN_CODE 77)
+    # Set after discovery: gtest_discover_tests passes a list-valued property
+    # on as separate words, so all labels but the first would be lost.
+    set(properties ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_properties.cmake)
+    file(CONFIGURE OUTPUT ${properties} @ONLY CONTENT [=[
+if(DEFINED @T_NAME@_TESTS)
+    set_tests_properties(${@T_NAME@_TESTS} PROPERTIES LABELS "@T_LABELS@" ENVIRONMENT "@env@")
+endif()
+]=])
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 
 # Precompiled headers: the Qt and standard headers nearly every file includes.
