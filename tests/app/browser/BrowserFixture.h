@@ -36,8 +36,6 @@ protected:
         MainSchemaTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_transaction = std::make_unique<db::FbTransaction>(m_db->connection());
-        m_query = std::make_unique<db::FbQuery>(m_db->connection(), *m_transaction);
         m_services = std::make_unique<TVostekPlus>();
         auto& config = m_services->Config;
         config.MainDb = &m_db->connection();
@@ -56,8 +54,6 @@ protected:
         m_dataset.reset();
         m_listTransaction.reset();
         m_services.reset();
-        m_query.reset();
-        m_transaction.reset();
     }
 
     // The product dataset on its own transaction and the list logic over it.
@@ -118,8 +114,6 @@ protected:
         return result;
     }
 
-    std::unique_ptr<db::FbTransaction> m_transaction;
-    std::unique_ptr<db::FbQuery> m_query;
     std::unique_ptr<TVostekPlus> m_services;
     std::unique_ptr<db::FbTransaction> m_listTransaction;
     std::unique_ptr<db::BrowseDataset> m_dataset;

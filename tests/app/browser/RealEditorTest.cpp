@@ -37,8 +37,6 @@ protected:
         MainSchemaTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_transaction = std::make_unique<tv::db::FbTransaction>(m_db->connection());
-        m_query = std::make_unique<tv::db::FbQuery>(m_db->connection(), *m_transaction);
         auto& services = tv::VostekPlus();
         services.Config.MainDb = &m_db->connection();
         services.Config.MainQuery = m_query.get();
@@ -60,8 +58,6 @@ protected:
         services.Config.MainQuery = nullptr;
         services.Config.MainDb = nullptr;
         services.Users.Permissions.fill(false);
-        m_query.reset();
-        m_transaction.reset();
     }
 
     QString scalar(const QString& sql)
@@ -73,8 +69,6 @@ protected:
         return value;
     }
 
-    std::unique_ptr<tv::db::FbTransaction> m_transaction;
-    std::unique_ptr<tv::db::FbQuery> m_query;
     std::unique_ptr<tv::app::T_pb> m_window;
 };
 

@@ -22,28 +22,15 @@ protected:
         MainSchemaTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_transaction = std::make_unique<tv::db::FbTransaction>(m_db->connection());
-        m_query = std::make_unique<tv::db::FbQuery>(m_db->connection(), *m_transaction);
-        m_other = m_db->openConnection();
         m_config.MainQuery = m_query.get();
-    }
-
-    void TearDown() override
-    {
-        m_query.reset();
-        m_transaction.reset();
-        m_other.reset();
     }
 
     // Rows as another attachment sees them: only committed work counts.
     std::vector<std::vector<QVariant>> rows()
     {
-        return tv::test::selectRows(*m_other, u"select TE, USR, EV, CZAS from LOG1 order by ID"_s);
+        return tv::test::selectRows(other(), u"select TE, USR, EV, CZAS from LOG1 order by ID"_s);
     }
 
-    std::unique_ptr<tv::db::FbTransaction> m_transaction;
-    std::unique_ptr<tv::db::FbQuery> m_query;
-    std::unique_ptr<tv::db::FbConnection> m_other;
     tv::config::TZRConfig m_config;
     TZR_Log m_log{m_config};
 };

@@ -21,43 +21,24 @@ namespace {
 class MysysSqlOps : public tv::test::MainSchemaTest
 {
 protected:
-    void SetUp() override
-    {
-        MainSchemaTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_transaction = std::make_unique<tv::db::FbTransaction>(m_db->connection());
-        m_query = std::make_unique<FbQuery>(m_db->connection(), *m_transaction);
-        m_other = m_db->openConnection();
-    }
-
-    void TearDown() override
-    {
-        m_query.reset();
-        m_transaction.reset();
-    }
-
     int addProduct(const QString& name)
     {
-        execCommitted(*m_other, u"insert into p_prod (nazwa) values (:n)"_s,
+        execCommitted(other(), u"insert into p_prod (nazwa) values (:n)"_s,
                       [&](FbQuery& q) { q.param(u"n"_s).setString(name); });
-        return selectValue(*m_other, u"select max(id) from p_prod"_s).toInt();
+        return selectValue(other(), u"select max(id) from p_prod"_s).toInt();
     }
 
     // Seen through a second attachment, so only committed work counts.
-    int committedCount(const QString& sql) { return selectValue(*m_other, sql).toInt(); }
+    int committedCount(const QString& sql) { return selectValue(other(), sql).toInt(); }
 
     MysysSql m_sql;
-    std::unique_ptr<tv::db::FbTransaction> m_transaction;
-    std::unique_ptr<FbQuery> m_query;
-    std::unique_ptr<tv::db::FbConnection> m_other;
 };
 
 // Each operation's statement text and how it leaves the transaction.
 TEST_F(MysysSqlOps, StatementsAndTransactionEnds)
 {
     const int product = addProduct(u"p"_s);
-    execCommitted(*m_other, u"insert into p_objekt (id_p, nazwa, k1) values (:p, 'o', 2)"_s,
+    execCommitted(other(), u"insert into p_objekt (id_p, nazwa, k1) values (:p, 'o', 2)"_s,
                   [&](FbQuery& q) { q.param(u"p"_s).setInt(product); });
     const struct
     {
@@ -126,8 +107,8 @@ TEST_F(MysysSqlOps, GenIdStepsAndReads)
     } steps[] = {{1, 1}, {0, 1}, {5, 6}, {0, 6}, {-2, 4}};
     for (const auto& s : steps)
         EXPECT_EQ(m_sql.GenId(*m_query, u"GRAFIKAID_GENERATOR"_s, s.step), s.expected) << s.step;
-    EXPECT_EQ(
-        selectValue(*m_other, u"select gen_id(grafikaid_generator, 0) from rdb$database"_s).toLongLong(), 4);
+    EXPECT_EQ(selectValue(other(), u"select gen_id(grafikaid_generator, 0) from rdb$database"_s).toLongLong(),
+              4);
 }
 
 TEST_F(MysysSqlOps, ReadIntById)
@@ -135,7 +116,7 @@ TEST_F(MysysSqlOps, ReadIntById)
     EXPECT_EQ(m_sql.ReadIntById(*m_query, 555, u"nrv"_s, u"Kver"_s), 5);
     EXPECT_EQ(m_sql.ReadIntById(*m_query, 554, u"nrv"_s, u"Kver"_s), -1);
     const int product = addProduct(u"x"_s);
-    execCommitted(*m_other, u"update p_prod set g_occ = 0 where id = :id"_s,
+    execCommitted(other(), u"update p_prod set g_occ = 0 where id = :id"_s,
                   [&](FbQuery& q) { q.param(u"id"_s).setInt(product); });
     EXPECT_EQ(m_sql.ReadIntById(*m_query, product, u"g_occ"_s, u"p_prod"_s), 0);
 }
@@ -184,20 +165,20 @@ TEST_F(MysysSqlOps, InsertUpdateAndExistence)
 {
     EXPECT_FALSE(m_sql.ExistsKey(*m_query, 7, u"idusera"_s, u"uprawnienia"_s));
     ASSERT_TRUE(m_sql.InsertTextNumber(*m_query, 7, u"idusera"_s, u"dkey"_s, u"uprawnienia"_s, u"..,x00"_s));
-    EXPECT_EQ(selectValue(*m_other, u"select dkey from uprawnienia where idusera = 7"_s).toString(),
+    EXPECT_EQ(selectValue(other(), u"select dkey from uprawnienia where idusera = 7"_s).toString(),
               u"..,x00"_s);
     EXPECT_TRUE(m_sql.ExistsKey(*m_query, 7, u"idusera"_s, u"uprawnienia"_s));
     EXPECT_FALSE(m_sql.ExistsKey(*m_query, 8, u"idusera"_s, u"uprawnienia"_s));
 
     ASSERT_TRUE(m_sql.UpdateByKey(*m_query, 7, u"idusera"_s, u"pass2"_s, u"uprawnienia"_s, u"ŻÓŁĆ"_s));
-    EXPECT_EQ(selectValue(*m_other, u"select pass2 from uprawnienia where idusera = 7"_s).toString(),
+    EXPECT_EQ(selectValue(other(), u"select pass2 from uprawnienia where idusera = 7"_s).toString(),
               u"ŻÓŁĆ"_s);
 
     const int product = addProduct(u"stara"_s);
     ASSERT_TRUE(m_sql.UpdateById(*m_query, product, u"nazwa"_s, u"p_prod"_s, u"nowa nazwa"_s));
     EXPECT_EQ(m_sql.ReadStringById(*m_query, product, u"id"_s, u"nazwa"_s, u"p_prod"_s), u"nowa nazwa"_s);
 
-    execCommitted(*m_other, u"insert into p_objekt (id_p, nazwa, k1) values (:p, 'o', 2)"_s,
+    execCommitted(other(), u"insert into p_objekt (id_p, nazwa, k1) values (:p, 'o', 2)"_s,
                   [&](FbQuery& q) { q.param(u"p"_s).setInt(product); });
     EXPECT_TRUE(m_sql.ExistsPair(*m_query, product, u"k1"_s, u"id_p"_s, u"p_objekt"_s, 2));
     EXPECT_FALSE(m_sql.ExistsPair(*m_query, product, u"k1"_s, u"id_p"_s, u"p_objekt"_s, 3));
@@ -211,7 +192,7 @@ TEST_F(MysysSqlOps, TextWindows1250CannotHoldIsRefusedAndNothingWritten)
     EXPECT_FALSE(m_sql.lastError().isEmpty());
     EXPECT_FALSE(m_sql.InsertTextNumber(*m_query, 9, u"idusera"_s, u"dkey"_s, u"uprawnienia"_s, u"🐱"_s));
     EXPECT_FALSE(m_transaction->isActive());
-    EXPECT_EQ(selectValue(*m_other, u"select nazwa from p_prod where id = :id"_s,
+    EXPECT_EQ(selectValue(other(), u"select nazwa from p_prod where id = :id"_s,
                           [&](FbQuery& q) { q.param(u"id"_s).setInt(product); })
                   .toString(),
               u"bez zmian"_s);
@@ -366,7 +347,7 @@ TEST_F(MysysSqlOps, SetDataSetFormatsGivesTheCommonFormats)
     EXPECT_EQ(dataset.displayFormats().time, u"HH:mm:ss"_s);
     EXPECT_EQ(dataset.displayFormats().number, u"#,##0.00"_s);
 
-    execCommitted(*m_other,
+    execCommitted(other(),
                   u"insert into log1 (czas, te, usr, ev) values ('2024-03-05 06:07:08', 1, 'u', 'e')"_s);
     dataset.setSql(u"select czas from log1"_s);
     dataset.open();

@@ -45,7 +45,7 @@ TEST_F(ClearPassword, AlternativePasswordIsReplacedToo)
 
     ASSERT_TRUE(m_users->CheckPassword(u"kod-77"_s));
     EXPECT_EQ(m_users->UserId, id);
-    EXPECT_EQ(tv::test::selectValue(*m_other, u"select PASS2 from UPRAWNIENIA"_s).toString(),
+    EXPECT_EQ(tv::test::selectValue(other(), u"select PASS2 from UPRAWNIENIA"_s).toString(),
               hashOf(u"KOD-77"_s));
     EXPECT_FALSE(heldInClear(u"kod-77"_s));
     m_users->Logout();

@@ -19,7 +19,7 @@ class FirstAdmin : public tv::test::UsersTest
 
 TEST_F(FirstAdmin, NewDatabaseGetsAnAdministratorWithEveryPermission)
 {
-    const QString password = FirstAdministrator::createIfNone(*m_other);
+    const QString password = FirstAdministrator::createIfNone(other());
     ASSERT_EQ(password.size(), FirstAdministrator::kPasswordLength);
     EXPECT_FALSE(heldInClear(password));
 
@@ -32,11 +32,11 @@ TEST_F(FirstAdmin, NewDatabaseGetsAnAdministratorWithEveryPermission)
 
 TEST_F(FirstAdmin, NothingHappensWhenPersonnelExists)
 {
-    const QString first = FirstAdministrator::createIfNone(*m_other);
+    const QString first = FirstAdministrator::createIfNone(other());
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_TRUE(FirstAdministrator::createIfNone(*m_other).isEmpty());
-    EXPECT_EQ(tv::test::selectValue(*m_other, u"select count(*) from PERSONEL"_s).toInt(), 1);
-    EXPECT_EQ(tv::test::selectValue(*m_other, u"select count(*) from UPRAWNIENIA"_s).toInt(), 1);
+    EXPECT_TRUE(FirstAdministrator::createIfNone(other()).isEmpty());
+    EXPECT_EQ(tv::test::selectValue(other(), u"select count(*) from PERSONEL"_s).toInt(), 1);
+    EXPECT_EQ(tv::test::selectValue(other(), u"select count(*) from UPRAWNIENIA"_s).toInt(), 1);
 }
 
 TEST(FirstAdministratorPassword, IsRandomFromTheUnambiguousAlphabet)

@@ -210,7 +210,7 @@ TEST_F(Login, OlderDatabaseWithoutSaltGetsOneAndKeepsIt)
     m_db->exec(u"delete from USTAWIENIA"_s);
     const QString first = hashOf(u"dobre"_s);
     const QString salt =
-        tv::test::selectValue(*m_other, u"select WARTOSC from USTAWIENIA where KLUCZ = 'PASS_SALT'"_s)
+        tv::test::selectValue(other(), u"select WARTOSC from USTAWIENIA where KLUCZ = 'PASS_SALT'"_s)
             .toString();
     EXPECT_EQ(salt.size(), 32);
     EXPECT_EQ(hashOf(u"dobre"_s), first);

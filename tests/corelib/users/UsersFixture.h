@@ -62,9 +62,6 @@ protected:
         MainSchemaTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_transaction = std::make_unique<db::FbTransaction>(m_db->connection());
-        m_query = std::make_unique<db::FbQuery>(m_db->connection(), *m_transaction);
-        m_other = m_db->openConnection();
         m_config.MainDb = &m_db->connection();
         m_config.MainQuery = m_query.get();
         m_config.UserFolder = m_files.path();
@@ -75,18 +72,10 @@ protected:
         m_users->setHost(&m_host);
     }
 
-    void TearDown() override
-    {
-        m_users.reset();
-        m_query.reset();
-        m_transaction.reset();
-        m_other.reset();
-    }
-
     QString hashOf(const QString& password)
     {
-        db::FbTransaction transaction(*m_other);
-        db::FbQuery query(*m_other, transaction);
+        db::FbTransaction transaction(other());
+        db::FbQuery query(other(), transaction);
         return users::PasswordHasher::forDatabase(query).hash(password);
     }
 
@@ -95,7 +84,7 @@ protected:
                   const QString& function = {}, const QString& department = {})
     {
         execCommitted(
-            *m_other,
+            other(),
             QStringLiteral("insert into PERSONEL (NAZWISKO, IMIE, FUNKCJA, WYDZIAL, PASS, ZABLOKOWANY) "
                            "values (:n, :i, :f, :w, :p, :z)"),
             [&](db::FbQuery& q) {
@@ -106,12 +95,12 @@ protected:
                 q.param(QStringLiteral("p")).setValue(pass);
                 q.param(QStringLiteral("z")).setInt(blocked);
             });
-        return selectValue(*m_other, QStringLiteral("select max(ID) from PERSONEL")).toInt();
+        return selectValue(other(), QStringLiteral("select max(ID) from PERSONEL")).toInt();
     }
 
     void addRights(int userId, const QString& dkey, const QVariant& pass2 = {})
     {
-        execCommitted(*m_other,
+        execCommitted(other(),
                       QStringLiteral("insert into UPRAWNIENIA (IDUSERA, DKEY, PASS2) values (:u, :d, :p)"),
                       [&](db::FbQuery& q) {
                           q.param(QStringLiteral("u")).setInt(userId);
@@ -126,7 +115,7 @@ protected:
         QStringList texts;
         for (const char* table : {"PERSONEL", "UPRAWNIENIA"}) {
             for (const auto& row :
-                 selectRows(*m_other, QStringLiteral("select * from ") + QLatin1StringView(table)))
+                 selectRows(other(), QStringLiteral("select * from ") + QLatin1StringView(table)))
                 for (const QVariant& value : row)
                     texts.append(value.toString());
         }
@@ -144,15 +133,12 @@ protected:
 
     QString storedPass(int id)
     {
-        return selectValue(*m_other, QStringLiteral("select PASS from PERSONEL where ID = :id"),
+        return selectValue(other(), QStringLiteral("select PASS from PERSONEL where ID = :id"),
                            [id](db::FbQuery& q) { q.param(QStringLiteral("id")).setInt(id); })
             .toString();
     }
 
     TempDir m_files;
-    std::unique_ptr<db::FbTransaction> m_transaction;
-    std::unique_ptr<db::FbQuery> m_query;
-    std::unique_ptr<db::FbConnection> m_other;
     config::TZRConfig m_config;
     RecordingUsersHost m_host;
     std::unique_ptr<users::TZR_Users> m_users;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainSchemaDb.h"
+#include "SchemaTestUtil.h"
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -21,8 +22,6 @@ protected:
         MainSchemaTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_transaction = std::make_unique<db::FbTransaction>(m_db->connection());
-        m_query = std::make_unique<db::FbQuery>(m_db->connection(), *m_transaction);
         VostekPlus().Config.MainQuery = m_query.get();
         VostekPlus().LastId = 0;
         VostekPlus().ParentId = 0;
@@ -33,8 +32,6 @@ protected:
     {
         VostekPlus().Config.MainQuery = nullptr;
         m_dataset.reset();
-        m_query.reset();
-        m_transaction.reset();
     }
 
     // A browse dataset over the whole table, ordered by id.
@@ -52,25 +49,13 @@ protected:
         return scalar(QStringLiteral("select count(*) from ") + table).toInt();
     }
 
-    QVariant scalar(const QString& sql)
-    {
-        db::FbTransaction transaction(m_db->connection());
-        db::FbQuery query(m_db->connection(), transaction);
-        transaction.start();
-        query.setSql(sql);
-        query.exec();
-        const QVariant value = query.eof() ? QVariant() : query.field(0);
-        query.close();
-        transaction.commit();
-        return value;
-    }
+    QVariant scalar(const QString& sql) { return selectValue(m_db->connection(), sql); }
 
     // Inserts a product row through the fixture's own attachment.
     void addProduct(int id, const QString& name, int archive = 0)
     {
-        db::FbTransaction transaction(m_db->connection());
-        db::FbQuery query(m_db->connection(), transaction);
-        query.runFresh(
+        execCommitted(
+            m_db->connection(),
             QStringLiteral("insert into p_prod (id, nazwa, archiwum, sym1) values (:id, :n, :a, :s)"),
             [&](db::FbQuery& q) {
                 q.param(QStringLiteral("id")).setInt(id);
@@ -80,8 +65,6 @@ protected:
             });
     }
 
-    std::unique_ptr<db::FbTransaction> m_transaction;
-    std::unique_ptr<db::FbQuery> m_query;
     std::unique_ptr<db::FbTransaction> m_datasetTransaction;
     std::unique_ptr<db::BrowseDataset> m_dataset;
 };
