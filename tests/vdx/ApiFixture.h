@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ModalDriver.h"
+#include "TempDir.h"
 #include "text/Win1250.h"
 #include "util/DayCount.h"
 #include "vdx.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -14,7 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace tv::test::vdxdates {
+namespace tv::test::vdxapi {
 
 using namespace Qt::StringLiterals;
 
@@ -78,10 +80,51 @@ inline void setSpin(ModalWindow& w, const QString& spin, int value)
         box->setValue(value);
 }
 
+// Clicks the visible button with this caption, as the user does.
+inline void clickCaption(ModalWindow& w, const QString& caption)
+{
+    const auto buttons = w.widget()->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->text() == caption && button->isVisible()) {
+            if (!button->isEnabled()) {
+                w.fail(u"button '"_s + caption + u"' is disabled"_s);
+                return;
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    w.fail(u"no button '"_s + caption + u"'"_s);
+}
+
+// Clicks the buttons in turn.
+inline void press(ModalWindow& w, std::initializer_list<const char16_t*> captions)
+{
+    for (const char16_t* caption : captions)
+        clickCaption(w, QString::fromUtf16(caption));
+}
+
 class ApiTest : public ::testing::Test
 {
 protected:
     void SetUp() override { position(0, 0, 1024, 768); }
 };
 
-} // namespace tv::test::vdxdates
+// Browser sessions and Favorites are looked for in the home folder: a private one.
+class ViewApiTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        ApiTest::SetUp();
+    }
+    void TearDown() override { qputenv("HOME", m_oldHome); }
+
+    TempDir m_home;
+    QByteArray m_oldHome;
+};
+
+} // namespace tv::test::vdxapi

@@ -1,8 +1,8 @@
 // MiniCalc and MiniCalcInt driven by their buttons through the C header.
-#include "ViewFixture.h"
+#include "ApiFixture.h"
 
 using namespace tv::test;
-using namespace tv::test::vdxview;
+using namespace tv::test::vdxapi;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ApiFixture.h"
 
 using namespace tv::test;
-using namespace tv::test::vdxdates;
+using namespace tv::test::vdxapi;
 
 namespace {
 

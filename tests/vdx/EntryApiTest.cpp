@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 using namespace tv::test;
-using namespace tv::test::vdxdates;
+using namespace tv::test::vdxapi;
 
 namespace {
 

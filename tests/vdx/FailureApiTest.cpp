@@ -1,7 +1,6 @@
 // A window that fails while it is built shows the library's error box and the
 // export answers its fallback.
 #include "ApiFixture.h"
-#include "ViewFixture.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace tv::test;
-using tv::test::vdxdates::days;
-using tv::test::vdxdates::moment;
+using namespace tv::test::vdxapi;
 
 namespace {
 
@@ -21,7 +19,7 @@ struct FailureCase
 };
 
 // The home folder is private: some windows read and write files there.
-class FailingExport : public vdxview::ViewApiTest, public ::testing::WithParamInterface<FailureCase>
+class FailingExport : public ViewApiTest, public ::testing::WithParamInterface<FailureCase>
 {
 protected:
     void SetUp() override

@@ -3,7 +3,7 @@
 #include <QMenu>
 
 using namespace tv::test;
-using namespace tv::test::vdxdates;
+using namespace tv::test::vdxapi;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Link and folder pickers and the text file windows through the C header.
-#include "ViewFixture.h"
+#include "ApiFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include <lz4.h>
 
 using namespace tv::test;
-using namespace tv::test::vdxview;
+using namespace tv::test::vdxapi;
 
 namespace {
 

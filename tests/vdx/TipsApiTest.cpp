@@ -1,6 +1,6 @@
 // Dxtips through the C header: the tips file, the counter, the buttons and the
 // show-at-start setting beside the tips file.
-#include "ViewFixture.h"
+#include "ApiFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 using namespace tv::test;
-using namespace tv::test::vdxview;
+using namespace tv::test::vdxapi;
 
 namespace {
 

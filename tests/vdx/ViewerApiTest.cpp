@@ -1,15 +1,16 @@
 // Rich-text viewers, wait windows, the picture viewer and the about box
 // through the C header.
-#include "ViewFixture.h"
+#include "ApiFixture.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 
 using namespace tv::test;
-using namespace tv::test::vdxview;
+using namespace tv::test::vdxapi;
 
 namespace {
 
