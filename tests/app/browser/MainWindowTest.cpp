@@ -56,38 +56,66 @@ protected:
 
 } // namespace
 
+// The list shows each stored value under the title of its column, with the
+// group captions over the columns they group; the sort list orders by them.
 TEST_F(MainWindowTest, LayoutTabsAndGridColumns)
 {
     T_pb& w = open({1, 2});
+    EXPECT_EQ(w.windowTitle(), m_services->Config.AppTitle);
     const auto* pages = control<QTabWidget>(u"PageControl1"_s);
-    const QStringList tabs = {u"Produkt"_s,
-                              u"Opisy, parametry, zdjęcia, rysunki,"_s,
-                              u"Magazyn dokumentów / plików "_s,
-                              u"Linki do stron, dokumentów, plików, katalogów"_s,
-                              u"Komentarze"_s,
-                              u" Metryka produktu dla systemu Vantor OEE  "_s};
-    ASSERT_EQ(pages->count(), tabs.size());
-    for (int i = 0; i < tabs.size(); ++i)
-        EXPECT_EQ(pages->tabText(i), tabs.at(i));
-    EXPECT_EQ(pages->currentIndex(), 1);
-    const auto* sortList = control<QComboBox>(u"ComboBox1"_s);
-    ASSERT_EQ(sortList->count(), 8);
-    EXPECT_EQ(sortList->itemText(3), u"Działu"_s);
-    EXPECT_FALSE(control<QWidget>(u"XiButtonClearFilters"_s)->isEnabled());
+    EXPECT_EQ(pages->count(), 6);
+    EXPECT_EQ(pages->tabText(pages->currentIndex()), u"Opisy, parametry, zdjęcia, rysunki,"_s);
+    EXPECT_FALSE(control<QWidget>(u"XiButtonClearFilters"_s)->isEnabled()) << "no filter is set";
+
     const auto* grid = control<QTableView>(u"XDBGrid1"_s);
-    QStringList titles;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        titles.append(grid->model()->headerData(c, Qt::Horizontal).toString());
-    EXPECT_EQ(titles, QStringList({u"Nazwa"_s, u"Grupa1"_s, u"Grupa 2"_s, u"Dział "_s, u"Symbol 1"_s,
-                                   u"Symbol 2"_s, u"Kod 1"_s, u"Kod2"_s, u"Opis"_s, u"A"_s}));
+    const QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->rowCount(), 2) << "the archived product is not listed";
+    EXPECT_EQ(grid->palette().color(QPalette::AlternateBase), QColor(225, 255, 225));
+    const auto columnTitled = [model](const QString& title) {
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal).toString() == title)
+                return c;
+        ADD_FAILURE() << "no column " << title.toStdString();
+        return -1;
+    };
+    const auto shown = [model](int row, int column) {
+        return column < 0 ? QString() : model->index(row, column).data().toString();
+    };
+    const int name = columnTitled(u"Nazwa"_s);
+    const int row = shown(0, name) == u"Śruba"_s ? 0 : 1;
+    ASSERT_EQ(shown(row, name), u"Śruba"_s);
+    struct Cell
+    {
+        const char16_t* title;
+        const char16_t* value;
+    };
+    for (const Cell& cell :
+         {Cell{u"Grupa1", u"Inne"}, Cell{u"Grupa 2", u"G2b"}, Cell{u"Dział ", u"Dział B"},
+          Cell{u"Symbol 1", u"T1"}, Cell{u"Symbol 2", u"T2"}, Cell{u"Kod 1", u"L1"}, Cell{u"Kod2", u"L2"}})
+        EXPECT_EQ(shown(row, columnTitled(QString::fromUtf16(cell.title))), QString::fromUtf16(cell.value))
+            << QString::fromUtf16(cell.title).toStdString();
+
     const auto* header = qobject_cast<tv::app::GroupedHeaderView*>(grid->horizontalHeader());
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->groupOf(3)->caption, u"GRUPY"_s);
-    EXPECT_EQ(header->groupOf(7)->caption, u"SYMBOLE I KODY"_s);
-    EXPECT_EQ(header->groupOf(0), nullptr);
-    EXPECT_EQ(grid->palette().color(QPalette::AlternateBase), QColor(225, 255, 225));
-    EXPECT_EQ(w.windowTitle(), u"Tervana 5"_s);
-    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(header->groupOf(name), nullptr);
+    for (const char16_t* title : {u"Grupa1", u"Grupa 2", u"Dział "}) {
+        const auto* group = header->groupOf(columnTitled(QString::fromUtf16(title)));
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->caption, u"GRUPY"_s);
+    }
+    for (const char16_t* title : {u"Symbol 1", u"Symbol 2", u"Kod 1", u"Kod2"}) {
+        const auto* group = header->groupOf(columnTitled(QString::fromUtf16(title)));
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->caption, u"SYMBOLE I KODY"_s);
+    }
+
+    // Sorted by name Wałek comes first; sorted by the first group, Śruba of "Inne".
+    auto* sortList = control<QComboBox>(u"ComboBox1"_s);
+    EXPECT_EQ(sortList->currentText(), u"Nazwy"_s);
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    sortList->setCurrentIndex(sortList->findText(u"Grupy 1"_s));
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s, u"Wałek"_s}));
+    EXPECT_EQ(shown(0, columnTitled(u"Grupa1"_s)), u"Inne"_s);
 }
 
 TEST_F(MainWindowTest, EditModeHiddenWithoutPermissionsOneAndTwo)

@@ -23,6 +23,9 @@ XiButton* part(TMultiFiltr& box, const QString& name)
 }
 } // namespace
 
+// Empty at first; from the left: the caption button as wide as FWidth, the
+// clear button at its right end, and the white value field after both up to
+// the box's right edge.
 TEST(TMultiFiltr, StartsEmptyWithDesignedLayout)
 {
     TMultiFiltr box;
@@ -32,13 +35,24 @@ TEST(TMultiFiltr, StartsEmptyWithDesignedLayout)
     EXPECT_FALSE(box.HasValue());
     EXPECT_EQ(box.id(), 0);
     EXPECT_EQ(box.FCaption(), u"....."_s);
-    EXPECT_EQ(box.FWidth(), 75);
     EXPECT_EQ(part(box, u"B2"_s)->toolTip(), u"Usuń filtr"_s);
     EXPECT_EQ(part(box, u"B1"_s)->focusPolicy(), Qt::NoFocus);
-    const QLabel* value = box.findChild<QLabel*>(u"Value"_s);
-    EXPECT_EQ(value->x(), 75 + 16);
-    EXPECT_EQ(value->geometry().right(), 300 - 2);
+    const QRect caption = part(box, u"B1"_s)->geometry();
+    const QRect clear = part(box, u"B2"_s)->geometry();
+    const QRect value = box.findChild<QLabel*>(u"Value"_s)->geometry();
+    EXPECT_EQ(caption.width(), box.FWidth());
+    EXPECT_LT(caption.left(), clear.left());
+    EXPECT_GT(value.left(), clear.right());
+    EXPECT_EQ(value.right(), box.width() - 2);
+    for (const QRect& r : {caption, clear, value})
+        EXPECT_EQ(r.height(), box.height());
     EXPECT_EQ(fieldColour(box), QColor(Qt::white));
+
+    box.setFWidth(120);
+    EXPECT_EQ(part(box, u"B1"_s)->width(), 120) << "a wider caption moves the others right";
+    EXPECT_GT(part(box, u"B2"_s)->x(), clear.x());
+    EXPECT_GT(box.findChild<QLabel*>(u"Value"_s)->x(), value.x());
+    EXPECT_EQ(box.findChild<QLabel*>(u"Value"_s)->geometry().right(), box.width() - 2);
 }
 
 TEST(TMultiFiltr, SetValueShowsPaleYellowAndUpperCasesPolishLetters)

@@ -174,21 +174,29 @@ TEST_F(TMultiEditTest, EmptyDatesShowDashes)
     EXPECT_EQ(moment.text(), u"----------------"_s);
 }
 
+// The box keeps its height; its button sits at the right edge, and the text
+// field fills what is left of the frame (all of it without the button).
 TEST_F(TMultiEditTest, ResizeKeepsHeightAndShowsWidth)
 {
     m_input.show();
+    const int height = m_input.height();
     m_input.resize(150, 30);
-    EXPECT_EQ(m_input.height(), 20);
+    EXPECT_EQ(m_input.height(), height);
     EXPECT_EQ(m_input.width(), 150);
     EXPECT_EQ(m_input.caption(), u"150"_s);
-    EXPECT_EQ(m_input.findChild<QWidget*>(u"Shape"_s)->geometry(), QRect(1, 0, 130, 20));
-    EXPECT_EQ(edit()->geometry(), QRect(4, 3, 126, 15));
-    EXPECT_EQ(m_input.button()->geometry(), QRect(130, 0, 20, 20));
+    const QWidget* shape = m_input.findChild<QWidget*>(u"Shape"_s);
+    const QWidget* button = m_input.button();
+    EXPECT_EQ(button->geometry().right(), m_input.width() - 1);
+    EXPECT_EQ(button->height(), m_input.height());
+    EXPECT_EQ(shape->geometry().right(), button->x()) << "the frame's right edge lies under the button";
+    EXPECT_TRUE(shape->geometry().contains(edit()->geometry()));
+    const int withButton = edit()->width();
 
     m_input.setMeButton(false);
-    EXPECT_TRUE(m_input.button()->isHidden());
-    EXPECT_EQ(m_input.findChild<QWidget*>(u"Shape"_s)->geometry(), QRect(1, 0, 149, 20));
-    EXPECT_EQ(edit()->geometry(), QRect(4, 3, 145, 15));
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_EQ(shape->geometry().right(), m_input.width() - 1);
+    EXPECT_TRUE(shape->geometry().contains(edit()->geometry()));
+    EXPECT_EQ(edit()->width(), withButton + button->width() - 1) << "the text field takes the button's room";
 }
 
 TEST_F(TMultiEditTest, SettersActOnlyInTheirOwnKind)

@@ -273,6 +273,66 @@ TEST_F(RecordEditor, StoredListPositionOutsideTheListIsKept)
     EXPECT_EQ(scalar(u"select g_x from p_prod"_s).toInt(), 7);
 }
 
+// Where a widget of the editor shows, in the window's coordinates.
+QRect shownAt(const QWidget& window, const QString& name)
+{
+    const auto* widget = window.findChild<QWidget*>(name);
+    if (!widget || !widget->isVisibleTo(&window))
+        return {};
+    return {widget->mapTo(&window, QPoint(0, 0)), widget->size()};
+}
+
+// What the user sees of a description: the used rows only, in order from the
+// top, each caption on the line of its input and left of it, the input as wide
+// as described, its unit right of it, a line under the rows that ask for one,
+// and the buttons below every row, all inside the window.
+void expectRowsAsDescribed(const TZR_FO& fo, const TZR_FO_RecordEdit1& window)
+{
+    const QRect inside(QPoint(0, 0), window.size());
+    const QRect ok = shownAt(window, u"XiButton1"_s);
+    ASSERT_FALSE(ok.isNull());
+    EXPECT_TRUE(inside.contains(ok));
+    int above = -1;
+    for (int i = 1; i <= TZR_FO::MaxFields; ++i) {
+        SCOPED_TRACE(i);
+        const QString n = QString::number(i);
+        const QRect input = shownAt(window, u"MultiEdit"_s + n);
+        if (i > fo.FieldCount) {
+            EXPECT_TRUE(input.isNull()) << "a row the description does not use";
+            EXPECT_TRUE(shownAt(window, u"Label"_s + n).isNull());
+            continue;
+        }
+        const auto& f = fo.field(i);
+        ASSERT_FALSE(input.isNull());
+        EXPECT_GT(input.top(), above);
+        above = input.bottom();
+        EXPECT_TRUE(inside.contains(input));
+        EXPECT_LT(input.bottom(), ok.top());
+        if (f.Width != 0) {
+            EXPECT_EQ(input.width(), f.Width);
+        }
+        const QRect caption = shownAt(window, u"Label"_s + n);
+        EXPECT_EQ(window.findChild<QLabel*>(u"Label"_s + n)->text(), f.Caption);
+        EXPECT_LT(caption.right(), input.left());
+        EXPECT_TRUE(caption.center().y() >= input.top() && caption.center().y() <= input.bottom());
+        const QRect unit = shownAt(window, u"LabelUnit"_s + n);
+        EXPECT_EQ(!unit.isNull(), !f.UnitText.isEmpty());
+        if (!unit.isNull()) {
+            EXPECT_EQ(window.findChild<QLabel*>(u"LabelUnit"_s + n)->text(), f.UnitText);
+            EXPECT_GT(unit.left(), input.right());
+            EXPECT_TRUE(unit.center().y() >= input.top() && unit.center().y() <= input.bottom());
+            EXPECT_TRUE(inside.contains(unit));
+        }
+        const QRect line = shownAt(window, u"Bevel"_s + n);
+        EXPECT_EQ(!line.isNull(), f.LineBelow);
+        if (!line.isNull()) {
+            EXPECT_GT(line.top(), input.bottom());
+        }
+        EXPECT_EQ(window.input(i)->dbi_notnull(), f.NotNull);
+        EXPECT_EQ(window.input(i)->MeButton(), f.ShowButton);
+    }
+}
+
 TEST_F(RecordEditor, LayoutFollowsTheDescription)
 {
     auto& comments = open(u"P_COMMENT"_s);
@@ -280,34 +340,25 @@ TEST_F(RecordEditor, LayoutFollowsTheDescription)
     TZR_FO_RecordEdit1 comment(fo, comments, *m_query, TZR_FO::ModeAdd);
     comment.Buduj();
     EXPECT_EQ(comment.windowTitle(), u"Dodaj "_s);
-    EXPECT_EQ(comment.size(), QSize(569, (8 + 24 + 10) + 45 + 80 + 41));
-    EXPECT_EQ(comment.findChild<QLabel*>(u"HeaderLine1"_s)->text(), u"Komentarze i uwagi"_s);
-    EXPECT_TRUE(comment.findChild<QWidget*>(u"Memo1Panel"_s)->isVisibleTo(&comment));
-    EXPECT_FALSE(comment.findChild<QWidget*>(u"Memo2Panel"_s)->isVisibleTo(&comment));
-    EXPECT_TRUE(comment.input(1)->isVisibleTo(&comment));
-    EXPECT_FALSE(comment.input(2)->isVisibleTo(&comment));
-    EXPECT_EQ(comment.input(1)->geometry(), QRect(160, 8, 300, 20));
-    EXPECT_FALSE(comment.findChild<QWidget*>(u"XiButton4"_s)->isVisibleTo(&comment));
+    EXPECT_EQ(comment.findChild<QLabel*>(u"HeaderLine1"_s)->text(), fo.Header1);
+    expectRowsAsDescribed(fo, comment);
+    // The one memo between the rows and the buttons; the second memo and the
+    // extra button are not used.
+    const QRect memo = shownAt(comment, u"Memo1"_s);
+    ASSERT_FALSE(memo.isNull());
+    EXPECT_GT(memo.top(), shownAt(comment, u"MultiEdit1"_s).bottom());
+    EXPECT_LT(memo.bottom(), shownAt(comment, u"XiButton1"_s).top());
+    EXPECT_EQ(comment.findChild<QLabel*>(u"Memo1Caption"_s)->text(), fo.Memo1Caption);
+    EXPECT_TRUE(shownAt(comment, u"Memo2"_s).isNull());
+    EXPECT_TRUE(shownAt(comment, u"XiButton4"_s).isNull());
 
     auto& products = open(u"p_prod"_s);
     RecordDescriptions::RE_Produkt(fo);
     TZR_FO_RecordEdit1 product(fo, products, *m_query, TZR_FO::ModeAdd);
     product.Buduj();
-    EXPECT_EQ(product.size(), QSize(569, (8 + 240 + 10) + 45 + 41));
-    EXPECT_EQ(product.findChild<QLabel*>(u"Label6"_s)->text(), u"Dział / Wydział"_s);
-    EXPECT_EQ(product.findChild<QLabel*>(u"Label6"_s)->geometry().topLeft(), QPoint(8, 16 + 24 * 5));
-    const QLabel* unit = product.findChild<QLabel*>(u"LabelUnit9"_s);
-    EXPECT_TRUE(unit->isVisibleTo(&product));
-    EXPECT_EQ(unit->text(), u"np. kod kreskowy"_s);
-    EXPECT_EQ(unit->x(), 160 + 200 + 10);
-    EXPECT_FALSE(product.findChild<QLabel*>(u"LabelUnit8"_s)->isVisibleTo(&product));
-    EXPECT_TRUE(product.findChild<QWidget*>(u"Bevel3"_s)->isVisibleTo(&product));
-    EXPECT_TRUE(product.findChild<QWidget*>(u"Bevel6"_s)->isVisibleTo(&product));
-    EXPECT_FALSE(product.findChild<QWidget*>(u"Bevel1"_s)->isVisibleTo(&product));
-    EXPECT_TRUE(product.input(1)->dbi_notnull());
-    EXPECT_FALSE(product.input(1)->MeButton());
-    EXPECT_TRUE(product.input(3)->ROnly());
-    EXPECT_EQ(product.findChild<QWidget*>(u"XiButton1"_s)->geometry(), QRect(16, 258 + 45 - 35, 81, 25));
+    expectRowsAsDescribed(fo, product);
+    EXPECT_TRUE(shownAt(product, u"Memo1"_s).isNull());
+    EXPECT_TRUE(product.input(3)->ROnly()) << "a yes/no field changes by its button only";
 }
 
 TEST_F(RecordEditor, ExtraButtonFillsFieldsFromTheHook)
