@@ -1,13 +1,14 @@
 #include "browser/PbWindowHost.h"
 #include "login/TervanaProgram.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    tv::TVostekPlus& services = tv::VostekPlus();
+    // The program's one services object, handed to everything that needs it.
+    tv::TVostekPlus services;
     tv::app::TervanaProgram program(services);
     tv::app::PbWindowHost mainWindow(services, [&program]() -> tv::app::TPDM& { return program.PDM(); });
     program.setMainWindow(&mainWindow);

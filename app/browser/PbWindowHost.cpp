@@ -3,7 +3,8 @@
 #include "T_pb.h"
 #include "data/RecordDescriptions.h"
 #include "data/TPDM.h"
-#include "recordform/TZR_FO.h"
+#include "recordedit/TZR_FO.h"
+#include "services/TVostekPlus.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,9 +28,9 @@ void PbWindowHost::exec()
     ensureWindow().exec();
 }
 
-bool PbWindowHost::editProduct(db::BrowseDataset& dataset, int mode)
+std::optional<int> PbWindowHost::editProduct(TVostekPlus& services, db::BrowseDataset& dataset, int mode)
 {
-    records::TZR_FO& form = records::RecordForm();
+    records::TZR_FO& form = services.RecordForm;
     RecordDescriptions::RE_Produkt(form);
     return form.RecordEdit(dataset, mode);
 }
@@ -39,7 +40,8 @@ T_pb& PbWindowHost::ensureWindow()
     if (!m_window) {
         TPDM& pdm = m_dataModule();
         m_window = std::make_unique<T_pb>(m_services, pdm.pFIBDatabase1, pdm.pFIBQueryP1);
-        m_window->setProductEditor(&PbWindowHost::editProduct);
+        m_window->setProductEditor(
+            [this](db::BrowseDataset& dataset, int mode) { return editProduct(m_services, dataset, mode); });
         // The list is worked in all day: the whole screen, also without a window manager.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             m_window->setGeometry(screen->availableGeometry());

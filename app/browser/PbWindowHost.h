@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tv {
 class TVostekPlus;
@@ -34,8 +35,8 @@ public:
     T_pb* window() const { return m_window.get(); }
 
     // The product editor of the main window: the product description in the
-    // shared record form, then its editor on the product dataset.
-    static bool editProduct(db::BrowseDataset& dataset, int mode);
+    // services object's record form, then its editor on the product dataset.
+    static std::optional<int> editProduct(TVostekPlus& services, db::BrowseDataset& dataset, int mode);
 
 private:
     T_pb& ensureWindow();

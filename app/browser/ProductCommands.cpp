@@ -4,8 +4,8 @@
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
+#include "services/TVostekPlus.h"
 #include "sql/MysysSql.h"
-#include "ui/TVostekPlus.h"
 
 #include <QScopeGuard>
 
@@ -31,23 +31,27 @@ bool ProductCommands::canAdd() const
 
 bool ProductCommands::add()
 {
-    if (!canAdd() || !openEditor(Add))
+    if (!canAdd())
         return false;
-    const qint64 id = m_services.LastId;
-    rereadAt(id);
+    const std::optional<int> id = openEditor(Add);
+    if (!id)
+        return false;
+    rereadAt(*id);
     log(u"Dodanie produktu "_s, currentName());
     return true;
 }
 
 bool ProductCommands::edit()
 {
-    if (m_browser.dataset().isEmpty() || !openEditor(Edit))
+    if (m_browser.dataset().isEmpty())
         return false;
-    const qint64 id = m_services.LastId;
+    const std::optional<int> id = openEditor(Edit);
+    if (!id)
+        return false;
     {
         m_tabRefreshSuppressed = true;
         const auto release = qScopeGuard([this] { m_tabRefreshSuppressed = false; });
-        rereadAt(id);
+        rereadAt(*id);
         log(u"Edycja produktu "_s, currentName());
     }
     if (m_tabRefresh)
@@ -61,9 +65,10 @@ bool ProductCommands::clone()
     if (dataset.isEmpty())
         return false;
     const int oldId = dataset.asInt(u"ID"_s);
-    if (!openEditor(Clone))
+    const std::optional<int> saved = openEditor(Clone);
+    if (!saved)
         return false;
-    const int newId = m_services.LastId;
+    const int newId = *saved;
     m_query.runFresh(u"execute procedure klonuj_ob(:oldid,:newid)"_s, [&](db::FbQuery& q) {
         q.param(u"oldid"_s).setValue(oldId);
         q.param(u"newid"_s).setValue(newId);
@@ -88,9 +93,11 @@ bool ProductCommands::remove()
     return true;
 }
 
-bool ProductCommands::openEditor(int mode)
+std::optional<int> ProductCommands::openEditor(int mode)
 {
-    return m_editor && m_editor(m_browser.dataset(), mode);
+    if (!m_editor)
+        return std::nullopt;
+    return m_editor(m_browser.dataset(), mode);
 }
 
 void ProductCommands::rereadAt(qint64 id)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tv {
 class TVostekPlus;
@@ -27,9 +28,9 @@ public:
         Edit = 1,
         Clone = 2
     };
-    // Opens the record editor on the product dataset; true when saved, the
-    // saved id then being in the services object's LastId.
-    using Editor = std::function<bool(db::BrowseDataset& dataset, int mode)>;
+    // Opens the record editor on the product dataset; the saved product's
+    // id, or nothing when not saved.
+    using Editor = std::function<std::optional<int>(db::BrowseDataset& dataset, int mode)>;
     using Question = std::function<bool(const QString& question)>;
     // Runs after a re-read, so the active tab shows the edited values.
     using TabRefresh = std::function<void()>;
@@ -55,7 +56,7 @@ public:
     bool remove();
 
 private:
-    bool openEditor(int mode);
+    std::optional<int> openEditor(int mode);
     void rereadAt(qint64 id);
     void log(const QString& text, const QString& name);
     QString currentName() const;

@@ -12,8 +12,8 @@
 #include "db/FbTransaction.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
+#include "services/TVostekPlus.h"
 #include "settings/Tgetkod.h"
-#include "ui/TVostekPlus.h"
 #include "ui/VdxSet.h"
 
 #include <QCheckBox>

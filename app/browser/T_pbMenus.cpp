@@ -6,8 +6,8 @@
 #include "db/BrowseDataset.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
+#include "services/TVostekPlus.h"
 #include "ui/MysysWindow.h"
-#include "ui/TVostekPlus.h"
 
 #include <QMenu>
 #include <QTableView>

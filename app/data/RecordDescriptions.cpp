@@ -1,6 +1,6 @@
 #include "RecordDescriptions.h"
 
-#include "recordform/TZR_FO.h"
+#include "recordedit/TZR_FO.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "TPDM.h"
 
 #include "config/InstallSettings.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 #include "update/TFUpdateScript.h"
 
 namespace tv::app {

@@ -3,7 +3,7 @@
 #include "MainWindowHost.h"
 #include "data/TPDM.h"
 #include "db/FbError.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QCoreApplication>
 

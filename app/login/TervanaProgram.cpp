@@ -6,7 +6,7 @@
 #include "TerminationSignals.h"
 #include "data/TPDM.h"
 #include "schema/DatabasePaths.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 #include "ui/VdxSet.h"
 #include "update/TZR_DBTools_Updater.h"
 

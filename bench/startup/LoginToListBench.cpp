@@ -23,7 +23,7 @@
 #include "login/TervanaProgram.h"
 #include "look/XiButton.h"
 #include "schema/DatabasePaths.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QApplication>
 #include <QLineEdit>

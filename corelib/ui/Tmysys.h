@@ -7,8 +7,8 @@
 namespace tv::ui {
 
 // The generic helper: formatting utilities, window placement and the
-// one-statement SQL operations under one name. Each deliverable has its own
-// instance. MysysSql is closed to derivation, so its operations sit in Sql.
+// one-statement SQL operations under one name, for a class that is handed
+// one. MysysSql is closed to derivation, so its operations sit in Sql.
 class Tmysys final : public util::MysysUtil, public MysysWindow
 {
     Q_DISABLE_COPY_MOVE(Tmysys)
@@ -18,8 +18,5 @@ public:
 
     sql::MysysSql Sql;
 };
-
-// This deliverable's generic helper, created on first use.
-Tmysys& Mysys();
 
 } // namespace tv::ui

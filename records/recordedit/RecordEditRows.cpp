@@ -1,13 +1,13 @@
 #include "RecordEditRows.h"
 
+#include "TZR_FO.h"
 #include "db/BrowseDataset.h"
 #include "look/WinColour.h"
 #include "multiedit/TMultiEdit.h"
 #include "recordform/CommaText.h"
 #include "recordform/RecordDictionaryHook.h"
-#include "recordform/TZR_FO.h"
-#include "ui/TVostekPlus.h"
 #include "ui/VdxSet.h"
+#include "users/TZR_Users.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
@@ -274,7 +274,7 @@ void RecordEditRows::fieldButton(int number)
         }
     }
     if (f.UserField) {
-        users::TZR_Users& users = VostekPlus().Users;
+        users::TZR_Users& users = m_description.users();
         const int id = users.PickUser(u"Urzytkownicy"_s);
         if (id > 0) {
             m_userIds.at(slot) = id;
@@ -288,13 +288,13 @@ void RecordEditRows::fieldButton(int number)
             in->setVString(address);
     } else if (f.ButtonAction == 2 && m_description.EditorHook) {
         if (m_description.EditorHook(quint8(f.ButtonParam & 0xFF)))
-            in->setVString(VostekPlus().HookValues.at(0).Text);
+            in->setVString(m_description.hookValues().at(0).Text);
     }
 }
 
 void RecordEditRows::applyHookValues()
 {
-    for (const HookValue& value : VostekPlus().HookValues) {
+    for (const HookValue& value : m_description.hookValues()) {
         if (value.Type.isEmpty() || value.Target < 1 || value.Target > Count)
             continue;
         TMultiEdit* in = input(value.Target);

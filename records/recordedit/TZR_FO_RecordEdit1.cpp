@@ -3,14 +3,13 @@
 #include "PictureComboDelegate.h"
 #include "RecordEditRows.h"
 #include "RecordEditSidePanel.h"
+#include "TZR_FO.h"
 #include "db/BrowseDataset.h"
 #include "look/Fonts.h"
 #include "look/PointerService.h"
 #include "look/XiButton.h"
 #include "multiedit/TMultiEdit.h"
 #include "recordform/RecordChecks.h"
-#include "recordform/TZR_FO.h"
-#include "ui/TVostekPlus.h"
 #include "ui/TZR_Info_SLView.h"
 #include "ui/VdxSet.h"
 #include "util/AppError.h"
@@ -388,16 +387,15 @@ void TZR_FO_RecordEdit1::XiButton1Click()
         return;
     }
 
-    TVostekPlus& services = VostekPlus();
     const RecordSaver::Outcome saved =
         m_mode == TZR_FO::ModeEdit
             ? m_saver.update(m_description, in, m_dataset.value(m_dataset.recNo(), 0).toInt())
-            : m_saver.insert(m_description, in, services.ParentId);
+            : m_saver.insert(m_description, in, m_description.parentId());
     if (!saved.saved) {
         ui::VdxSet::Dok1(RecordSaver::message(saved), false, MessageScheme);
         return;
     }
-    services.LastId = saved.id;
+    m_savedId = saved.id;
     done(ResultSaved);
 }
 

@@ -29,7 +29,7 @@ class TZR_FO;
 // loads the dataset's current row (edit, clone), checks the input and saves
 // it through RecordSaver. A save the database refuses keeps the window open
 // with the input, so the user can try again; the result is 10 only after a
-// save that happened.
+// save that happened, and savedId() is then the record's id.
 class TZR_FO_RecordEdit1 final : public QDialog
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ public:
     void Buduj();
 
     int mode() const { return m_mode; }
+    int savedId() const { return m_savedId; }
     TMultiEdit* input(int number) const;
     const RecordSaver& saver() const { return m_saver; }
     RecordEditSidePanel* sidePanel() const { return m_side; }
@@ -85,6 +86,7 @@ private:
     db::BrowseDataset& m_dataset;
     RecordSaver m_saver;
     int m_mode = 0;
+    int m_savedId = 0;
     bool m_activated = false;
     std::array<int, 2> m_loadedCombo{};
 

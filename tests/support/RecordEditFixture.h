@@ -5,15 +5,16 @@
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
-#include "recordform/TZR_FO.h"
-#include "ui/TVostekPlus.h"
+#include "recordedit/TZR_FO.h"
+#include "services/TVostekPlus.h"
 
 #include <memory>
 
 namespace tv::test {
 
-// A fresh main database whose general-purpose query is the services
-// object's MainQuery, with helpers to read what the editor stored.
+// A fresh main database whose general-purpose query is the MainQuery of a
+// services object of the test's own, with helpers to read what the editor
+// stored.
 class RecordEditFixture : public MainSchemaTest
 {
 protected:
@@ -22,15 +23,12 @@ protected:
         MainSchemaTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        VostekPlus().Config.MainQuery = m_query.get();
-        VostekPlus().LastId = 0;
-        VostekPlus().ParentId = 0;
-        records::RecordForm().Reset();
+        m_services.Config.MainQuery = m_query.get();
     }
 
     void TearDown() override
     {
-        VostekPlus().Config.MainQuery = nullptr;
+        m_services.Config.MainQuery = nullptr;
         m_dataset.reset();
     }
 
@@ -65,6 +63,7 @@ protected:
             });
     }
 
+    TVostekPlus m_services;
     std::unique_ptr<db::FbTransaction> m_datasetTransaction;
     std::unique_ptr<db::BrowseDataset> m_dataset;
 };

@@ -5,7 +5,7 @@
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QStringList>
 #include <memory>

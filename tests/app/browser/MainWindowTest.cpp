@@ -323,9 +323,9 @@ TEST_F(MainWindowTest, AddButtonNeedsBothPermissions)
 {
     T_pb& w = open({2});
     int opened = 0;
-    w.setProductEditor([&](tv::db::BrowseDataset&, int) {
+    w.setProductEditor([&](tv::db::BrowseDataset&, int) -> std::optional<int> {
         ++opened;
-        return false;
+        return std::nullopt;
     });
     control<QPushButton>(u"XiButtonAdd"_s)->click();
     EXPECT_EQ(opened, 0);

@@ -10,7 +10,7 @@ using tv::app::ProductCommands;
 namespace {
 
 // The record editor's part in a command: what it stores for each mode,
-// as the real editor would, with the saved id left in LastId.
+// as the real editor would, answering the saved id.
 class ProductCommandsTest : public tv::test::BrowserTest
 {
 protected:
@@ -21,10 +21,10 @@ protected:
             return;
         openList([] { return tv::app::ProductListState{}; });
         m_commands = std::make_unique<ProductCommands>(*m_services, *m_browser, *m_query);
-        m_commands->setEditor([this](tv::db::BrowseDataset& dataset, int mode) {
+        m_commands->setEditor([this](tv::db::BrowseDataset& dataset, int mode) -> std::optional<int> {
             m_modes.append(mode);
             if (!m_editorSaves)
-                return false;
+                return std::nullopt;
             int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
             if (mode != ProductCommands::Edit)
                 id = 100 + m_modes.size();
@@ -37,8 +37,7 @@ protected:
                 });
             else
                 insert({id, name});
-            m_services->LastId = id;
-            return true;
+            return id;
         });
         m_commands->setQuestion([this](const QString& question) {
             m_questions.append(question);

@@ -1,5 +1,5 @@
-// The product commands through the real record editor window, on the
-// program's own services object as the editor uses it.
+// The product commands through the real record editor window, on a
+// services object of the test's own as the program wires it.
 #include "MainSchemaDb.h"
 #include "ModalDriver.h"
 #include "browser/PbWindowHost.h"
@@ -7,7 +7,7 @@
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
 #include "multiedit/TMultiEdit.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +37,7 @@ protected:
         MainSchemaTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        auto& services = tv::VostekPlus();
+        auto& services = m_services;
         services.Config.MainDb = &m_db->connection();
         services.Config.MainQuery = m_query.get();
         services.Config.StationIni.setFileName(m_db->dir().filePath(u"station.ini"_s));
@@ -47,17 +47,15 @@ protected:
         services.Users.Permissions[0] = services.Users.Permissions[1] = true;
         services.Users.FullName = u"Kowal Jan"_s;
         m_window = std::make_unique<tv::app::T_pb>(services, m_db->connection(), *m_query);
-        m_window->setProductEditor(&tv::app::PbWindowHost::editProduct);
+        m_window->setProductEditor([this](tv::db::BrowseDataset& dataset, int mode) {
+            return tv::app::PbWindowHost::editProduct(m_services, dataset, mode);
+        });
         m_window->prepare(services.Users);
         m_window->FormActivate();
     }
     void TearDown() override
     {
         m_window.reset();
-        auto& services = tv::VostekPlus();
-        services.Config.MainQuery = nullptr;
-        services.Config.MainDb = nullptr;
-        services.Users.Permissions.fill(false);
     }
 
     QString scalar(const QString& sql)
@@ -69,6 +67,7 @@ protected:
         return value;
     }
 
+    tv::TVostekPlus m_services;
     std::unique_ptr<tv::app::T_pb> m_window;
 };
 

@@ -2,7 +2,7 @@
 #include "StartFolders.h"
 #include "config/InstallSettings.h"
 #include "data/TPDM.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -92,12 +92,18 @@ TEST_F(DataModule, ServerModeAndLoginComeFromTheInstallation)
     EXPECT_EQ(server.password, u"pw"_s);
 }
 
-TEST(Services, OneGlobalObjectWithEditorValues)
+TEST(Services, EditorValuesStartEmptyAndReachTheRecordForm)
 {
-    tv::TVostekPlus& a = tv::VostekPlus();
-    EXPECT_EQ(&a, &tv::VostekPlus());
+    tv::TVostekPlus a;
     EXPECT_EQ(a.HookValues.size(), 25u);
-    EXPECT_EQ(a.LastId, 0);
     EXPECT_EQ(a.ParentId, 0);
     EXPECT_TRUE(a.HookValues.front().Type.isEmpty());
+    // The record form reads the values of its own services object.
+    a.ParentId = 12;
+    a.HookValues.at(0).Text = u"z haka"_s;
+    EXPECT_EQ(a.RecordForm.parentId(), 12);
+    EXPECT_EQ(a.RecordForm.hookValues().at(0).Text, u"z haka"_s);
+    EXPECT_EQ(&a.RecordForm.users(), &a.Users);
+    tv::TVostekPlus b;
+    EXPECT_EQ(b.RecordForm.parentId(), 0);
 }

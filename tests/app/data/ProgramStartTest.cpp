@@ -4,7 +4,7 @@
 #include "config/InstallSettings.h"
 #include "data/ProgramConfigHost.h"
 #include "data/TPDM.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 #include "ui/TZR_F_DataM.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "ModalDriver.h"
 #include "RecordEditFixture.h"
 #include "multiedit/TMultiEdit.h"
-#include "recordform/TZR_FO.h"
+#include "recordedit/TZR_FO.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using tv::records::RecordForm;
 using tv::records::TMultiEdit;
 using tv::records::TZR_FO;
 using tv::test::ModalDriver;
@@ -102,7 +101,7 @@ protected:
         return scalar(u"select "_s + QString::fromUtf16(e.column) + u" from "_s + table).toString();
     }
 
-    TZR_FO& fo = RecordForm();
+    TZR_FO& fo = m_services.RecordForm;
 };
 
 TEST_F(RecordDescriptions, Product)
@@ -149,7 +148,7 @@ TEST_F(RecordDescriptions, Product)
 TEST_F(RecordDescriptions, Comment)
 {
     addProduct(12, u"Kubek"_s);
-    tv::VostekPlus().ParentId = 12;
+    m_services.ParentId = 12;
     const Entry title{u"Tytuł notatki", u"", u"Wymiana gniazda", u"nazwa"};
     auto& comments = open(u"P_COMMENT"_s);
     tv::app::RecordDescriptions::RE_Comment(fo);

@@ -5,7 +5,7 @@
 #include "StartFolders.h"
 #include "login/MainWindowHost.h"
 #include "login/TervanaProgram.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QStringList>
 #include <functional>

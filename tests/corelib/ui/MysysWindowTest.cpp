@@ -108,10 +108,9 @@ TEST(MysysWindow, OpenUrlHandsTheAddressToTheShell)
     EXPECT_FALSE(MysysWindow::OpenUrl(u"quorix.pl"_s));
 }
 
-TEST(Tmysys, OneInstanceWithEveryHelper)
+TEST(Tmysys, EveryHelperUnderOneName)
 {
-    tv::ui::Tmysys& helper = tv::ui::Mysys();
-    EXPECT_EQ(&helper, &tv::ui::Mysys());
+    tv::ui::Tmysys helper;
     EXPECT_EQ(helper.FormatDuration(86401), u"1D 00:00:01"_s);
     EXPECT_EQ(helper.FormatThousands(1234567), u"1,234,567"_s);
     EXPECT_EQ(helper.urlText(u"a.pl"_s), u"http://a.pl"_s);

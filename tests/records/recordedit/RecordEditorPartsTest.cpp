@@ -16,7 +16,6 @@
 
 using namespace Qt::StringLiterals;
 using tv::app::RecordDescriptions;
-using tv::records::RecordForm;
 using tv::records::TMultiEdit;
 using tv::records::TZR_FO;
 using tv::records::TZR_FO_RecordEdit1;
@@ -36,7 +35,7 @@ protected:
         RecordEditFixture::TearDown();
     }
 
-    TZR_FO& fo = RecordForm();
+    TZR_FO& fo = m_services.RecordForm;
 };
 
 TEST_F(RecordEditorParts, BrowserPaneWidensTheWindowWithTheFieldsAddressAndHideNarrowsIt)
@@ -71,7 +70,7 @@ TEST_F(RecordEditorParts, MemoEditedInTheExternalWindowComesBack)
 {
     auto& comments = open(u"P_COMMENT"_s);
     RecordDescriptions::RE_Comment(fo);
-    tv::VostekPlus().ParentId = 12;
+    m_services.ParentId = 12;
     ModalDriver driver;
     driver.expect(Editor, [](ModalWindow& w) {
         w.find<TMultiEdit>(u"MultiEdit1"_s)->setVString(u"Notatka"_s);

@@ -7,9 +7,9 @@
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 #include "multiedit/TMultiEdit.h"
-#include "recordform/TZR_FO.h"
+#include "recordedit/TZR_FO.h"
 #include "schema/SchemaInstaller.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -55,16 +55,16 @@ protected:
             FAIL() << e.message().toStdString();
         }
         m_query = std::make_unique<tv::db::FbQuery>(m_connection, m_transaction);
-        tv::VostekPlus().Config.MainQuery = m_query.get();
+        m_services.Config.MainQuery = m_query.get();
         m_dataset = std::make_unique<tv::db::BrowseDataset>(m_connection, m_datasetTransaction);
         m_dataset->setSql(u"select * from p_prod order by id"_s);
         m_dataset->open();
-        tv::app::RecordDescriptions::RE_Produkt(tv::records::RecordForm());
+        tv::app::RecordDescriptions::RE_Produkt(m_services.RecordForm);
     }
 
     void TearDown() override
     {
-        tv::VostekPlus().Config.MainQuery = nullptr;
+        m_services.Config.MainQuery = nullptr;
         m_dataset.reset();
         m_query.reset();
         m_connection.detach();
@@ -107,12 +107,14 @@ protected:
                 << w.text(u"Label1"_s).toStdString();
             w.click(u"XiButton1"_s);
         });
-        EXPECT_TRUE(tv::records::RecordForm().RecordEdit(*m_dataset, TZR_FO::ModeAdd));
+        const std::optional<int> saved = m_services.RecordForm.RecordEdit(*m_dataset, TZR_FO::ModeAdd);
+        EXPECT_TRUE(saved);
         EXPECT_EQ(driver.forcedCloses(), 0);
         EXPECT_EQ(products(), 1);
-        EXPECT_GT(tv::VostekPlus().LastId, 0);
+        EXPECT_GT(saved.value_or(0), 0);
     }
 
+    tv::TVostekPlus m_services;
     std::unique_ptr<tv::test::PrivateFbServer> m_server;
     QString m_name;
     tv::db::FbConnection m_connection;

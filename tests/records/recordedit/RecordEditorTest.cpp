@@ -13,7 +13,6 @@
 
 using namespace Qt::StringLiterals;
 using tv::app::RecordDescriptions;
-using tv::records::RecordForm;
 using tv::records::TMultiEdit;
 using tv::records::TZR_FO;
 using tv::records::TZR_FO_RecordEdit1;
@@ -43,7 +42,7 @@ void typeInto(ModalWindow& w, int number, const QString& text)
 class RecordEditor : public tv::test::RecordEditFixture
 {
 protected:
-    TZR_FO& fo = RecordForm();
+    TZR_FO& fo = m_services.RecordForm;
 };
 
 TEST_F(RecordEditor, AddsAProductTypedIntoTheWindow)
@@ -60,12 +59,13 @@ TEST_F(RecordEditor, AddsAProductTypedIntoTheWindow)
         typeInto(w, 9, u"5901234123457"_s);
         w.click(u"XiButton1"_s);
     });
-    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    const std::optional<int> saved = fo.RecordEdit(products, TZR_FO::ModeAdd);
+    ASSERT_TRUE(saved);
     EXPECT_EQ(driver.forcedCloses(), 0);
 
     ASSERT_EQ(count(u"p_prod"_s), 1);
     const int id = scalar(u"select id from p_prod"_s).toInt();
-    EXPECT_EQ(tv::VostekPlus().LastId, id);
+    EXPECT_EQ(*saved, id);
     products.refresh();
     ASSERT_TRUE(products.locateId(id));
     EXPECT_EQ(products.asString(u"NAZWA"_s), u"Pokrywa żółta"_s);
@@ -94,8 +94,7 @@ TEST_F(RecordEditor, EditShowsTheRowAndWritesItBack)
         typeInto(w, 7, u"K-7"_s);
         w.click(u"XiButton1"_s);
     });
-    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeEdit));
-    EXPECT_EQ(tv::VostekPlus().LastId, 7);
+    EXPECT_EQ(fo.RecordEdit(products, TZR_FO::ModeEdit), 7);
     EXPECT_EQ(count(u"p_prod"_s), 2);
     EXPECT_EQ(scalar(u"select sym1 from p_prod where id = 7"_s).toString(), u"K-7"_s);
     EXPECT_EQ(scalar(u"select sym1 from p_prod where id = 8"_s).toString(), u"S8"_s);
@@ -192,12 +191,13 @@ TEST_F(RecordEditor, RefusedSaveKeepsTheEditorOpenWithTheInputAndTheMessage)
         EXPECT_TRUE(text.contains(u"CHK_SYM1"_s)) << "the database's own message: " << text.toStdString();
         w.click(u"XiButton1"_s);
     });
-    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    const std::optional<int> saved = fo.RecordEdit(products, TZR_FO::ModeAdd);
+    ASSERT_TRUE(saved);
     EXPECT_EQ(driver.forcedCloses(), 0);
     ASSERT_EQ(count(u"p_prod"_s), 1);
     EXPECT_EQ(scalar(u"select nazwa || '/' || opis || '/' || sym1 from p_prod"_s).toString(),
               u"Osłona/stal nierdzewna/OK-1"_s);
-    EXPECT_EQ(tv::VostekPlus().LastId, scalar(u"select id from p_prod"_s).toInt());
+    EXPECT_EQ(*saved, scalar(u"select id from p_prod"_s).toInt());
 }
 
 TEST_F(RecordEditor, EditAndCloneOfAnEmptyListOpenNoWindowButAddDoes)
@@ -227,12 +227,12 @@ TEST_F(RecordEditor, CloneSavesTheShownValuesAsANewRecord)
         EXPECT_EQ(field(w, 1)->text(), u"Uchwyt"_s);
         w.click(u"XiButton1"_s);
     });
-    ASSERT_TRUE(fo.RecordEdit(products, TZR_FO::ModeClone));
+    const std::optional<int> saved = fo.RecordEdit(products, TZR_FO::ModeClone);
+    ASSERT_TRUE(saved);
     EXPECT_EQ(count(u"p_prod"_s), 2);
     // The copy's id comes from the table's generator, below the original's here:
-    // LastId is the new row's own id, not the highest id of the table.
-    const int id = tv::VostekPlus().LastId;
-    EXPECT_EQ(id, scalar(u"select id from p_prod where id <> 3"_s).toInt());
+    // the saved id is the new row's own id, not the highest id of the table.
+    EXPECT_EQ(*saved, scalar(u"select id from p_prod where id <> 3"_s).toInt());
     EXPECT_EQ(scalar(u"select count(*) from p_prod where nazwa = 'Uchwyt' and archiwum = 1 and sym1 = 'S3'"_s)
                   .toInt(),
               2);
@@ -368,9 +368,9 @@ TEST_F(RecordEditor, ExtraButtonFillsFieldsFromTheHook)
     fo.ExtraButtonField = 1;
     fo.ExtraButtonCaption = u"Pobierz"_s;
     QList<quint8> calls;
-    fo.EditorHook = [&calls](quint8 param) {
+    fo.EditorHook = [this, &calls](quint8 param) {
         calls.append(param);
-        auto& values = tv::VostekPlus().HookValues;
+        auto& values = m_services.HookValues;
         values = {};
         values.at(0) = {4, u"string"_s, u"NT-5"_s, 0, 0.0f};
         values.at(1) = {7, u"FLOAT"_s, {}, 0, 3.25f};
@@ -400,9 +400,9 @@ TEST_F(RecordEditor, FieldButtonAsksForAnAddressOrCallsTheHook)
     fo.field(7).ButtonParam = 0x1207;
     fo.field(7).ShowButton = true;
     QList<quint8> calls;
-    fo.EditorHook = [&calls](quint8 param) {
+    fo.EditorHook = [this, &calls](quint8 param) {
         calls.append(param);
-        tv::VostekPlus().HookValues.at(0).Text = u"z haka"_s;
+        m_services.HookValues.at(0).Text = u"z haka"_s;
         return true;
     };
     const auto pressButton = [](ModalWindow& w, int number) {

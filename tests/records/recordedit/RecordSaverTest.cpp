@@ -42,7 +42,7 @@ protected:
                    u"rdb$record_version = current_transaction)) then exception E_NO_COMMIT; end"_s);
     }
 
-    TZR_FO fo;
+    TZR_FO& fo = m_services.RecordForm;
 };
 
 TEST_F(RecordSaverDb, ProductInsertAndUpdateRoundTrip)

@@ -1,20 +1,20 @@
 #include "recordform/RecordChecks.h"
 
 #include "recordform/RecordInput.h"
-#include "recordform/TZR_FO.h"
+#include "recordform/TZR_FODescription.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using tv::records::RecordChecks;
 using tv::records::RecordInput;
-using tv::records::TZR_FO;
+using tv::records::TZR_FODescription;
 using Result = RecordChecks::Result;
 
 namespace {
 
 // Field 1 text, 2 integer, 3 float, 4 date, 5 date-time, 6 list, 7 yes/no; all required.
-void describe(TZR_FO& fo)
+void describe(TZR_FODescription& fo)
 {
     const QStringList kinds{u"meString"_s,   u"meInteger"_s,    u"meFloat"_s, u"meDate"_s,
                             u"meDateTime"_s, u"meStringList"_s, u"meBool"_s};
@@ -37,7 +37,7 @@ RecordInput filled()
 
 TEST(RecordChecks, FilledInputPasses)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     describe(fo);
     const auto outcome = RecordChecks::check(fo, filled());
     EXPECT_EQ(outcome.result, Result::Ok);
@@ -47,7 +47,7 @@ TEST(RecordChecks, FilledInputPasses)
 
 TEST(RecordChecks, OnlyEmptyTextsAndZeroDatesAreMissing)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     describe(fo);
     RecordInput in; // everything zero or empty
     const auto outcome = RecordChecks::check(fo, in);
@@ -57,7 +57,7 @@ TEST(RecordChecks, OnlyEmptyTextsAndZeroDatesAreMissing)
 
 TEST(RecordChecks, BlanksCountAsText)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     describe(fo);
     RecordInput in = filled();
     in.field(1).text = u"   "_s;
@@ -66,7 +66,7 @@ TEST(RecordChecks, BlanksCountAsText)
 
 TEST(RecordChecks, FieldsNotRequiredOrBeyondTheCountAreNotTested)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     describe(fo);
     fo.field(1).NotNull = false;
     fo.FieldCount = 3;
@@ -75,7 +75,7 @@ TEST(RecordChecks, FieldsNotRequiredOrBeyondTheCountAreNotTested)
 
 TEST(RecordChecks, RequiredCheckComesBeforeTheRangeCheck)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     describe(fo);
     RecordInput in;
     in.field(2).rangeError = -1;
@@ -94,7 +94,7 @@ TEST(RecordChecks, RequiredCheckComesBeforeTheRangeCheck)
 
 TEST(RecordChecks, RangeErrorOfAnyShownFieldBlocks)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     describe(fo);
     for (int i = 1; i <= fo.FieldCount; ++i)
         fo.field(i).NotNull = false;

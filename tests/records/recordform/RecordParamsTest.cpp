@@ -1,7 +1,7 @@
 #include "recordform/RecordParams.h"
 
 #include "recordform/RecordInput.h"
-#include "recordform/TZR_FO.h"
+#include "recordform/TZR_FODescription.h"
 #include "util/DayCount.h"
 
 #include <QHash>
@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 using tv::records::RecordInput;
 using tv::records::RecordParams;
-using tv::records::TZR_FO;
+using tv::records::TZR_FODescription;
 
 namespace {
 
@@ -24,7 +24,7 @@ QHash<QString, QVariant> asHash(const RecordParams::Values& values)
     return result;
 }
 
-void field(TZR_FO& fo, int number, const QString& column, const QString& kind)
+void field(TZR_FODescription& fo, int number, const QString& column, const QString& kind)
 {
     fo.field(number).Column = column;
     fo.field(number).Kind = kind;
@@ -32,7 +32,7 @@ void field(TZR_FO& fo, int number, const QString& column, const QString& kind)
 
 TEST(RecordParams, EachKindTravelsAsItsValue)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     field(fo, 1, u"nazwa"_s, u"meString"_s);
     field(fo, 2, u"ile"_s, u"meInteger"_s);
     field(fo, 3, u"waga"_s, u"meFloat"_s);
@@ -70,7 +70,7 @@ TEST(RecordParams, EachKindTravelsAsItsValue)
 
 TEST(RecordParams, DictionaryReferenceAndUserFields)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     field(fo, 1, u"nazwa"_s, u"meString"_s);
     field(fo, 2, u"grupa"_s, u"meString"_s);
     fo.field(2).Dictionary = 1;
@@ -106,7 +106,7 @@ TEST(RecordParams, DictionaryReferenceAndUserFields)
 
 TEST(RecordParams, MemosPictureListsAndTheParentGoWhereUsed)
 {
-    TZR_FO fo;
+    TZR_FODescription fo;
     field(fo, 1, u"nazwa"_s, u"meString"_s);
     fo.FieldCount = 1;
     fo.Memo1Used = true;

@@ -2,7 +2,8 @@
 
 #include "data/RecordDescriptions.h"
 #include "db/FbError.h"
-#include "recordform/TZR_FO.h"
+#include "recordedit/TZR_FO.h"
+#include "services/TVostekPlus.h"
 #include "util/AppError.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ namespace {
 
 TEST(RecordStatements, CommentDescriptionGivesExactlyTheDesignedInsert)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     RecordDescriptions::RE_Comment(fo);
     const QStringList lines = RecordStatements::insertLines(fo);
     ASSERT_EQ(lines.size(), 2);
@@ -26,7 +28,8 @@ TEST(RecordStatements, CommentDescriptionGivesExactlyTheDesignedInsert)
 
 TEST(RecordStatements, CommentUpdateLeavesTheExtraColumnOut)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     RecordDescriptions::RE_Comment(fo);
     EXPECT_EQ(
         RecordStatements::updateLines(fo),
@@ -35,7 +38,8 @@ TEST(RecordStatements, CommentUpdateLeavesTheExtraColumnOut)
 
 TEST(RecordStatements, ProductStatementsListTheTenColumns)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     RecordDescriptions::RE_Produkt(fo);
     EXPECT_EQ(
         RecordStatements::insertLines(fo),
@@ -51,7 +55,8 @@ TEST(RecordStatements, ProductStatementsListTheTenColumns)
 
 TEST(RecordStatements, ReferenceUserPictureListsAndTails)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     fo.Table = u"P_LINKI"_s;
     fo.field(1).Column = u"nazwa"_s;
     fo.field(2).Column = u"typ_txt"_s;
@@ -96,7 +101,8 @@ class RefusedNames : public ::testing::TestWithParam<BadName>
 
 TEST_P(RefusedNames, NoStatementIsBuilt)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     RecordDescriptions::RE_Comment(fo);
     GetParam().spoil(fo);
     // A refused name is a db::FbError, a wrong field count a plain util::AppError.
@@ -116,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordStatements, ExtraColumnIsCheckedOnlyWhereItIsWritten)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     RecordDescriptions::RE_Comment(fo);
     fo.ExtraColumn = u"id_p--"_s;
     EXPECT_THROW(RecordStatements::insertLines(fo), tv::db::FbError);

@@ -1,7 +1,11 @@
-#include "recordform/TZR_FO.h"
+#include "recordedit/TZR_FO.h"
 
+#include "db/BrowseDataset.h"
+#include "db/FbConnection.h"
+#include "db/FbError.h"
+#include "db/FbTransaction.h"
 #include "recordform/CommaText.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +18,8 @@ namespace {
 
 TEST(TZR_FO, ResetRestoresEveryDefault)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     fo.field(7).Column = u"x"_s;
     fo.field(7).Kind = u"meInteger"_s;
     fo.field(7).MaxValue = 5;
@@ -57,7 +62,8 @@ TEST(TZR_FO, ResetRestoresEveryDefault)
 
 TEST(TZR_FO, ResetKeepsHeaderTextsImageListsAndHooks)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     const TZR_FO::ImageList images{QPixmap(16, 16)};
     fo.Header1Text = u"Produkt A"_s;
     fo.Header2Text = u"opis"_s;
@@ -76,7 +82,8 @@ TEST(TZR_FO, ResetKeepsHeaderTextsImageListsAndHooks)
 
 TEST(TZR_FO, FieldNumbersRunFromOneToTwentyFive)
 {
-    TZR_FO fo;
+    tv::TVostekPlus services;
+    TZR_FO& fo = services.RecordForm;
     EXPECT_NO_THROW(fo.field(1));
     EXPECT_NO_THROW(fo.field(25));
     EXPECT_THROW(fo.field(0), std::out_of_range);
@@ -125,11 +132,21 @@ TEST(CommaText, SplitsOnCommasWithQuotedItemsHoldingCommas)
 
 namespace {
 
-TEST(TZR_FO, TheProgramsOneDescriptionIsTheServicesObjectsRecordForm)
+TEST(TZR_FO, TheServicesObjectsDescriptionSavesOnlyThroughItsMainQuery)
 {
-    TZR_FO& first = tv::records::RecordForm();
-    EXPECT_EQ(&first, &tv::records::RecordForm());
-    EXPECT_EQ(tv::VostekPlus().RecordForm, &first);
+    tv::TVostekPlus services;
+    tv::db::FbConnection connection;
+    tv::db::FbTransaction transaction(connection);
+    tv::db::BrowseDataset empty(connection, transaction);
+    // Adding needs no row, so it reaches for the query the data module sets.
+    try {
+        services.RecordForm.RecordEdit(empty, TZR_FO::ModeAdd);
+        ADD_FAILURE() << "the editor opened without a main query";
+    } catch (const tv::db::FbError& e) {
+        EXPECT_EQ(e.message(), u"Brak połączenia z bazą danych."_s);
+    }
+    EXPECT_FALSE(services.RecordForm.RecordEdit(empty, TZR_FO::ModeEdit));
+    EXPECT_FALSE(services.RecordForm.RecordDelete(empty, u"nazwa"_s, u"p_linki"_s));
 }
 
 } // namespace

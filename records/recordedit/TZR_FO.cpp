@@ -1,10 +1,10 @@
 #include "TZR_FO.h"
 
+#include "TZR_FO_RecordEdit1.h"
+#include "config/TZRConfig.h"
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
-#include "recordedit/TZR_FO_RecordEdit1.h"
-#include "ui/TVostekPlus.h"
-#include "ui/Tmysys.h"
+#include "sql/MysysSql.h"
 #include "ui/VdxSet.h"
 
 using namespace Qt::StringLiterals;
@@ -15,28 +15,28 @@ namespace {
 
 constexpr int QuestionScheme = 2;
 
-db::FbQuery& mainQuery()
-{
-    db::FbQuery* query = VostekPlus().Config.MainQuery;
-    if (!query)
-        throw db::FbError::notConnected();
-    return *query;
-}
-
 } // namespace
+
+TZR_FO::TZR_FO(const config::TZRConfig& config, users::TZR_Users& users, const std::int32_t& parentId,
+               const HookValueTable& hookValues)
+    : m_config(config), m_users(users), m_parentId(parentId), m_hookValues(hookValues)
+{
+}
 
 void TZR_FO::Reset()
 {
     static_cast<TZR_FODescription&>(*this) = TZR_FODescription{};
 }
 
-bool TZR_FO::RecordEdit(db::BrowseDataset& dataset, int mode)
+std::optional<int> TZR_FO::RecordEdit(db::BrowseDataset& dataset, int mode)
 {
     if ((mode == ModeEdit || mode == ModeClone) && dataset.isEmpty())
-        return false;
+        return std::nullopt;
     TZR_FO_RecordEdit1 window(*this, dataset, mainQuery(), mode);
     window.Buduj();
-    return window.exec() == TZR_FO_RecordEdit1::ResultSaved;
+    if (window.exec() != TZR_FO_RecordEdit1::ResultSaved)
+        return std::nullopt;
+    return window.savedId();
 }
 
 bool TZR_FO::RecordDelete(db::BrowseDataset& dataset, const QString& captionColumn, const QString& table)
@@ -47,17 +47,15 @@ bool TZR_FO::RecordDelete(db::BrowseDataset& dataset, const QString& captionColu
     const QString name = dataset.asString(captionColumn);
     if (!ui::VdxSet::Dtaknie1(u"Usunąć rekord "_s + name, QuestionScheme))
         return false;
-    return ui::Mysys().Sql.DeleteById(mainQuery(), id, table);
+    return sql::MysysSql().DeleteById(mainQuery(), id, table);
 }
 
-TZR_FO& RecordForm()
+db::FbQuery& TZR_FO::mainQuery() const
 {
-    static TZR_FO& description = []() -> TZR_FO& {
-        static TZR_FO one;
-        VostekPlus().RecordForm = &one;
-        return one;
-    }();
-    return description;
+    db::FbQuery* query = m_config.MainQuery;
+    if (!query)
+        throw db::FbError::notConnected();
+    return *query;
 }
 
 } // namespace tv::records

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "config/TZRConfig.h"
+#include "log/TZR_Log.h"
+#include "recordedit/TZR_FO.h"
+#include "sql/TZR_DBTools.h"
+#include "sql/TZR_Info.h"
+#include "ui/TZR_PHTML.h"
+#include "ui/TZR_Tools.h"
+#include "users/TZR_Users.h"
+#include "util/TKDebugLink.h"
+
+#include <cstdint>
+
+namespace tv {
+
+// The services object: every service of the core library under one roof.
+// The program creates one and hands it to the classes that need it; tests
+// build their own. Members are created in declaration order with the object
+// and never replaced; they carry their designed names.
+class TVostekPlus final
+{
+    Q_DISABLE_COPY_MOVE(TVostekPlus)
+
+public:
+    TVostekPlus() = default;
+
+    config::TZRConfig Config;
+    users::TZR_Users Users{Config};
+    // Reads ParentId and HookValues below through references; neither is
+    // touched while the members are created.
+    records::TZR_FO RecordForm{Config, Users, ParentId, HookValues};
+    ui::TZR_Tools Tools;
+    sql::TZR_DBTools DBTools;
+    sql::TZR_Info Info;
+    ui::TZR_PHTML Html;
+    log::TZR_Log Log{Config};
+    util::TKDebugLink DebugLink;
+
+    // Values of the record editor: set by a caller before adding a child
+    // record, and filled by an installed editor hook.
+    std::int32_t ParentId = 0;
+    records::HookValueTable HookValues{};
+};
+
+} // namespace tv
