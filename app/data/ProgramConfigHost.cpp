@@ -2,6 +2,7 @@
 
 #include "text/Win1250.h"
 #include "ui/TZR_F_DataM.h"
+#include "ui/TZR_Tools.h"
 #include "ui/VdxSet.h"
 
 #include <QDebug>
@@ -12,12 +13,21 @@ namespace tv::app {
 
 using namespace Qt::StringLiterals;
 
+ProgramConfigHost::ProgramConfigHost(ui::TZR_Tools& tools) : m_tools(tools) {}
+
+ProgramConfigHost::~ProgramConfigHost()
+{
+    if (m_sharedResources)
+        m_tools.setSharedResources(nullptr);
+}
+
 void ProgramConfigHost::createSharedResources()
 {
-    // Hidden and kept to the end of the program; the look tools find it
-    // through its instance.
-    if (!ui::TZR_F_DataM::instance())
-        new ui::TZR_F_DataM();
+    // Hidden and kept to the end of the program.
+    if (!m_sharedResources) {
+        m_sharedResources = std::make_unique<ui::TZR_F_DataM>();
+        m_tools.setSharedResources(m_sharedResources.get());
+    }
 }
 
 void ProgramConfigHost::showMessage(const QString& text)

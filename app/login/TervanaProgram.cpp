@@ -50,7 +50,7 @@ protected:
 
 } // namespace
 
-TervanaProgram::TervanaProgram(TVostekPlus& services) : m_services(services) {}
+TervanaProgram::TervanaProgram(TVostekPlus& services) : m_services(services), m_configHost(services.Tools) {}
 
 TervanaProgram::~TervanaProgram() = default;
 

@@ -98,7 +98,7 @@ void TZR_DBTools_Updater::XiButton1Click()
     m_run->setEnabled(false);
     QStringList log;
     guarded([&] {
-        update::TFUpdateScript& runner = update::FUpdateScript();
+        update::TFUpdateScript runner;
         runner.Parse(m_script->toPlainText().split(u'\n'));
         runner.Run(m_query, log);
     });

@@ -16,12 +16,6 @@ namespace tv::db {
 
 namespace {
 
-BrowseDataset::NumberFormatter& numberFormatter()
-{
-    static BrowseDataset::NumberFormatter formatter;
-    return formatter;
-}
-
 const QString IdField = u"ID"_s;
 
 } // namespace
@@ -368,10 +362,8 @@ QString BrowseDataset::displayText(int row, int column) const
     case FbFieldType::BigInt: {
         const QString pattern =
             !own.isEmpty() ? own : (info.type == FbFieldType::Float ? m_formats.number : QString());
-        if (!pattern.isEmpty()) {
-            return numberFormatter() ? numberFormatter()(v.toDouble(), pattern)
-                                     : util::NumberFormat::format(v.toDouble(), pattern);
-        }
+        if (!pattern.isEmpty())
+            return util::NumberFormat::format(v.toDouble(), pattern);
         if (info.type == FbFieldType::Float)
             return QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
         return v.toString();
@@ -390,11 +382,6 @@ QString BrowseDataset::displayText(int row, int column) const
     default:
         return v.toString();
     }
-}
-
-void BrowseDataset::setNumberFormatter(NumberFormatter formatter)
-{
-    numberFormatter() = std::move(formatter);
 }
 
 void BrowseDataset::disableControls()

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,8 +52,6 @@ class BrowseDataset final : public QObject
     Q_DISABLE_COPY_MOVE(BrowseDataset)
 
 public:
-    using NumberFormatter = std::function<QString(double value, const QString& pattern)>;
-
     BrowseDataset(FbConnection& connection, FbTransaction& transaction, QObject* parent = nullptr);
     ~BrowseDataset() override;
 
@@ -129,9 +126,6 @@ public:
     void setDisplayFormat(const QString& field, const QString& pattern);
     QString displayText(int row, int column) const;
     QString displayText(int row, const QString& field) const;
-    // Replaces the number formatter for patterns (process-wide); by default
-    // the program's own NumberFormat.
-    static void setNumberFormatter(NumberFormatter formatter);
 
     // While disabled no currentChanged is sent; enabling sends one if the row
     // moved. Paired by a DisabledControls guard.

@@ -10,32 +10,14 @@ static void initUiResources()
 
 namespace tv::ui {
 
-namespace {
-TZR_F_DataM*& current()
-{
-    static TZR_F_DataM* form = nullptr;
-    return form;
-}
-} // namespace
-
 TZR_F_DataM::TZR_F_DataM(QWidget* parent) : QWidget(parent)
 {
     initUiResources();
     setObjectName(u"ZR_F_DataM"_s);
     setAttribute(Qt::WA_DontShowOnScreen);
-    current() = this;
 }
 
-TZR_F_DataM::~TZR_F_DataM()
-{
-    if (current() == this)
-        current() = nullptr;
-}
-
-TZR_F_DataM* TZR_F_DataM::instance()
-{
-    return current();
-}
+TZR_F_DataM::~TZR_F_DataM() = default;
 
 const QPixmap& TZR_F_DataM::picture(int slot, int style, bool active) const
 {

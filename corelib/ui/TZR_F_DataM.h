@@ -8,8 +8,8 @@
 namespace tv::ui {
 
 // Hidden form of shared resources: the tab images page controls are styled
-// with. Created hidden at start-up and kept to the end; while it exists it is
-// reachable through instance().
+// with. Created hidden at start-up and kept to the end; the program hands it
+// to the look tools.
 class TZR_F_DataM final : public QWidget
 {
     Q_OBJECT
@@ -17,8 +17,6 @@ class TZR_F_DataM final : public QWidget
 public:
     explicit TZR_F_DataM(QWidget* parent = nullptr);
     ~TZR_F_DataM() override;
-
-    static TZR_F_DataM* instance();
 
     // Resource paths of the pictures (style sheets name them).
     static QString tabImagePath(int style, bool active);

@@ -51,7 +51,7 @@ void TZR_Tools::StylePageControl(QTabWidget* pages, int style) const
     QString sheet =
         u"QTabBar::tab { margin-left: 0px; margin-right: -3px; padding-left: 6px; padding-right: 6px; }"
         "QTabBar::tab:selected { margin-bottom: 0px; }"_s;
-    if ((style == 1 || style == 2) && TZR_F_DataM::instance()) {
+    if ((style == 1 || style == 2) && m_sharedResources) {
         sheet += u"QTabBar::tab { border-image: url(%1) 3 3 3 3 stretch; }"
                  "QTabBar::tab:selected { border-image: url(%2) 3 3 3 3 stretch; }"_s.arg(
                      TZR_F_DataM::tabImagePath(style, false), TZR_F_DataM::tabImagePath(style, true));

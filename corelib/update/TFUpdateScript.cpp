@@ -93,10 +93,4 @@ bool TFUpdateScript::FieldExists(db::FbConnection& connection, const QString& ta
     return found;
 }
 
-TFUpdateScript& FUpdateScript()
-{
-    static TFUpdateScript script;
-    return script;
-}
-
 } // namespace tv::update

@@ -50,7 +50,4 @@ private:
     int m_dropped = 0;
 };
 
-// The program's one script runner.
-TFUpdateScript& FUpdateScript();
-
 } // namespace tv::update

@@ -31,7 +31,7 @@ protected:
     tv::test::StartFolders m_world;
     tv::test::TempDir& m_dir = m_world.dir;
     tv::TVostekPlus m_services;
-    tv::app::ProgramConfigHost m_host;
+    tv::app::ProgramConfigHost m_host{m_services.Tools};
     tv::config::InstallSettings m_install{m_dir.filePath(u"none.conf"_s)};
 };
 
@@ -50,8 +50,9 @@ TEST_F(ProgramStart, MissingDatabaseFolderIsShownAndStartGoesOn)
     EXPECT_EQ(driver.forcedCloses(), 0);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Tervana 5"_s);
     EXPECT_TRUE(QDir(m_services.Config.UserFolder).exists());
-    ASSERT_NE(tv::ui::TZR_F_DataM::instance(), nullptr);
-    EXPECT_FALSE(tv::ui::TZR_F_DataM::instance()->isVisible());
+    const tv::ui::TZR_F_DataM* resources = m_services.Tools.sharedResources();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_FALSE(resources->isVisible());
 }
 
 TEST_F(ProgramStart, MissingLocalDatabaseShowsTheConnectionErrorWindow)

@@ -43,9 +43,9 @@ TEST(TZR_Tools, StyleButtonsColoursAndLayouts)
 
 TEST(TZR_Tools, PageControlUsesTabPicturesOnlyWhenTheFormExists)
 {
-    const TZR_Tools tools;
+    TZR_Tools tools;
     QTabWidget pages;
-    ASSERT_EQ(TZR_F_DataM::instance(), nullptr);
+    ASSERT_EQ(tools.sharedResources(), nullptr);
     tools.StylePageControl(&pages, 1);
     EXPECT_TRUE(pages.styleSheet().contains(u"padding-left: 6px"_s));
     EXPECT_TRUE(pages.styleSheet().contains(u"margin-right: -3px"_s));
@@ -53,7 +53,7 @@ TEST(TZR_Tools, PageControlUsesTabPicturesOnlyWhenTheFormExists)
 
     {
         TZR_F_DataM form;
-        EXPECT_EQ(TZR_F_DataM::instance(), &form);
+        tools.setSharedResources(&form);
         EXPECT_FALSE(form.isVisible());
         for (const QPixmap* image :
              {&form.image_Tab1_1(), &form.Image_tab1_2(), &form.image_Tab2_1(), &form.image_Tab2_2()})
@@ -67,8 +67,10 @@ TEST(TZR_Tools, PageControlUsesTabPicturesOnlyWhenTheFormExists)
         EXPECT_TRUE(pages.styleSheet().contains(TZR_F_DataM::tabImagePath(2, true)));
         tools.StylePageControl(&pages, 3);
         EXPECT_FALSE(pages.styleSheet().contains(u"border-image"_s));
+        tools.setSharedResources(nullptr);
     }
-    EXPECT_EQ(TZR_F_DataM::instance(), nullptr);
+    tools.StylePageControl(&pages, 1);
+    EXPECT_FALSE(pages.styleSheet().contains(u"border-image"_s));
 }
 
 TEST(TZR_Tools, GridStyleTable)
