@@ -4,9 +4,9 @@
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "util/AppError.h"
+#include "util/Clock.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -131,7 +131,7 @@ void TZRConfig::writeProjectInfo(const QString& programDir)
         qWarning().noquote() << u"Cannot read"_s << info.fileName() << info.errorString();
         return;
     }
-    doc.setValue(u"dane"_s, u"start"_s, QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    doc.setValue(u"dane"_s, u"start"_s, util::Clock::now().toString(u"yyyy-MM-dd HH:mm:ss"_s));
     doc.setValue(u"dane"_s, u"appname"_s, AppTitle);
     doc.setValue(u"dane"_s, u"exename"_s, QFileInfo(ProgramFile).fileName());
     doc.setValue(u"ver"_s, u"s"_s, ServerMode ? u"1"_s : u"0"_s);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "util/PlatformSeam.h"
+
 #include <QString>
 
 namespace tv::ui {
 
 // Platform seam: opens a document, folder or address with the application
 // the desktop associates with it. Tests install a fake.
-class DocumentOpener
+class DocumentOpener : public util::PlatformSeam<DocumentOpener>
 {
 public:
     virtual ~DocumentOpener() = default;
@@ -14,10 +16,10 @@ public:
     // The target as the user or the data wrote it (address, path).
     virtual bool open(const QString& target) = 0;
 
-    // The opener in use (the desktop's unless a test replaced it).
-    static DocumentOpener& instance();
-    // Replaces it; nullptr restores the desktop's. Not owned.
-    static void setInstance(DocumentOpener* opener);
+private:
+    friend class util::PlatformSeam<DocumentOpener>;
+    // The desktop's.
+    static DocumentOpener& real();
 };
 
 } // namespace tv::ui

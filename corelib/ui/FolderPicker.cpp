@@ -20,19 +20,12 @@ public:
     }
 };
 
-FolderPicker* replacement = nullptr;
-
 } // namespace
 
-FolderPicker& FolderPicker::instance()
+FolderPicker& FolderPicker::real()
 {
     static DesktopFolderPicker desktop;
-    return replacement ? *replacement : desktop;
-}
-
-void FolderPicker::setInstance(FolderPicker* picker)
-{
-    replacement = picker;
+    return desktop;
 }
 
 } // namespace tv::ui

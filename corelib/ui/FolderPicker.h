@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/PlatformSeam.h"
+
 #include <QString>
 #include <optional>
 
@@ -9,7 +11,7 @@ namespace tv::ui {
 
 // Platform seam: the folder chooser. The desktop's shows QFileDialog; tests
 // install a fake.
-class FolderPicker
+class FolderPicker : public util::PlatformSeam<FolderPicker>
 {
 public:
     virtual ~FolderPicker() = default;
@@ -18,10 +20,10 @@ public:
     virtual std::optional<QString> pickFolder(QWidget* owner, const QString& title,
                                               const QString& startFolder) = 0;
 
-    // The picker in use (the desktop's unless a test replaced it).
-    static FolderPicker& instance();
-    // Replaces it; nullptr restores the desktop's. Not owned.
-    static void setInstance(FolderPicker* picker);
+private:
+    friend class util::PlatformSeam<FolderPicker>;
+    // The desktop's.
+    static FolderPicker& real();
 };
 
 } // namespace tv::ui

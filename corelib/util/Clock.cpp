@@ -2,42 +2,27 @@
 
 #include "util/DayCount.h"
 
-#include <optional>
-
 namespace tv::util {
 
 namespace {
-std::optional<QDateTime>& fixedMoment()
+
+class SystemClock final : public Clock
 {
-    static std::optional<QDateTime> moment;
-    return moment;
-}
+public:
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
+};
+
 } // namespace
-
-QDateTime Clock::now()
-{
-    const auto& fixed = fixedMoment();
-    return fixed ? *fixed : QDateTime::currentDateTime();
-}
-
-QDate Clock::today()
-{
-    return now().date();
-}
 
 double Clock::nowDays()
 {
     return DayCount::fromDateTime(now());
 }
 
-void Clock::setNow(const QDateTime& moment)
+Clock& Clock::real()
 {
-    fixedMoment() = moment;
-}
-
-void Clock::reset()
-{
-    fixedMoment().reset();
+    static SystemClock system;
+    return system;
 }
 
 } // namespace tv::util

@@ -1,24 +1,32 @@
 #pragma once
 
+#include "util/PlatformSeam.h"
+
 #include <QDate>
 #include <QDateTime>
 
 namespace tv::util {
 
-// The program's idea of "now". Tests fix it so that texts built from the
-// current moment can be compared exactly.
-class Clock final
+// Platform seam: the program's idea of "now", the system clock unless a test
+// installed another, so that texts built from the current moment can be
+// compared exactly.
+class Clock : public PlatformSeam<Clock>
 {
 public:
-    Clock() = delete;
+    virtual ~Clock() = default;
 
-    static QDateTime now();
-    static QDate today();
+    // The current moment, local time.
+    virtual QDateTime currentDateTime() const = 0;
+
+    static QDateTime now() { return instance().currentDateTime(); }
+    static QDate today() { return now().date(); }
     // Now as a day count (day 0 = 1899-12-30).
     static double nowDays();
 
-    static void setNow(const QDateTime& moment);
-    static void reset();
+private:
+    friend class PlatformSeam<Clock>;
+    // The system clock.
+    static Clock& real();
 };
 
 } // namespace tv::util

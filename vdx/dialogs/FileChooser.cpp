@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+using namespace Qt::StringLiterals;
+
 namespace tv::vdx {
 
 namespace {
@@ -16,25 +18,37 @@ public:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(filter);
         dialog.setDefaultSuffix(defaultSuffix);
+        return chosen(dialog);
+    }
+
+    QString openFileName(QWidget* owner, const QString& folder, const QStringList& nameFilters,
+                         const QString& defaultSuffix) override
+    {
+        QFileDialog dialog(owner);
+        dialog.setObjectName(u"OpenDialog1"_s);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(nameFilters);
+        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.setDirectory(folder);
+        return chosen(dialog);
+    }
+
+private:
+    static QString chosen(QFileDialog& dialog)
+    {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
     }
 };
 
-FileChooser* replacement = nullptr;
-
 } // namespace
 
-FileChooser& FileChooser::instance()
+FileChooser& FileChooser::real()
 {
-    static QtFileChooser real;
-    return replacement ? *replacement : real;
-}
-
-void FileChooser::setInstance(FileChooser* chooser)
-{
-    replacement = chooser;
+    static QtFileChooser chooser;
+    return chooser;
 }
 
 } // namespace tv::vdx

@@ -1,11 +1,11 @@
 #include "Tgetie1.h"
 
+#include "FileChooser.h"
 #include "logic/ShortcutFile.h"
 #include "look/Fonts.h"
 #include "look/XiButton.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -91,16 +91,11 @@ QString Tgetie1::favoritesFolder()
 
 void Tgetie1::pickFavorite()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(u"OpenDialog1"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({u"Skróty (*.url *.desktop)"_s, u"Wszystkie pliki (*)"_s});
-    dialog.setDefaultSuffix(u"url"_s);
-    dialog.setDirectory(favoritesFolder());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString file = FileChooser::instance().openFileName(
+        this, favoritesFolder(), {u"Skróty (*.url *.desktop)"_s, u"Wszystkie pliki (*)"_s}, u"url"_s);
+    if (file.isEmpty())
         return;
-    m_edit->setText(ShortcutFile::address(dialog.selectedFiles().constFirst()));
+    m_edit->setText(ShortcutFile::address(file));
 }
 
 } // namespace tv::vdx

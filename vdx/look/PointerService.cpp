@@ -15,19 +15,12 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
-QtPointerService realService;
-PointerService* current = nullptr;
-
 } // namespace
 
-PointerService& PointerService::instance()
+PointerService& PointerService::real()
 {
-    return current ? *current : realService;
-}
-
-void PointerService::setInstance(PointerService* service)
-{
-    current = service;
+    static QtPointerService service;
+    return service;
 }
 
 } // namespace tv::look

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "util/PlatformSeam.h"
+
 #include <QPoint>
 
 namespace tv::look {
 
 // Platform seam for the mouse pointer and the beep. The Linux implementation
 // uses QCursor and QApplication::beep; tests install a fake.
-class PointerService
+class PointerService : public util::PlatformSeam<PointerService>
 {
 public:
     virtual ~PointerService() = default;
@@ -15,10 +17,10 @@ public:
     virtual void warp(const QPoint& screenPos) = 0;
     virtual void beep() = 0;
 
-    // The service in use (the real one unless a test replaced it).
-    static PointerService& instance();
-    // Replaces the service; nullptr restores the real one. Not owned.
-    static void setInstance(PointerService* service);
+private:
+    friend class util::PlatformSeam<PointerService>;
+    // QCursor and QApplication::beep.
+    static PointerService& real();
 };
 
 } // namespace tv::look

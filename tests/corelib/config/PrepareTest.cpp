@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "RecordingHost.h"
 #include "StartFolders.h"
 #include "config/TZRConfig.h"
@@ -175,6 +176,7 @@ TEST_F(Prepare, MissingLibrariesAreReportedUnlessInADevelopmentFolder)
 
 TEST_F(Prepare, ProjectInfoIsOnlyRefreshedWhenPresent)
 {
+    tv::test::FakeClock clock(QDateTime(QDate(2024, 3, 6), QTime(7, 5, 9)));
     m_config.SubFolder = u"quorixsoft/tvk51s/"_s;
     m_config.Prepare();
     EXPECT_FALSE(QFileInfo::exists(prog() + u"__projekt_info.ini"_s));
@@ -187,8 +189,7 @@ TEST_F(Prepare, ProjectInfoIsOnlyRefreshedWhenPresent)
     EXPECT_FALSE(info.readBool(u"ver"_s, u"s"_s, true));
     EXPECT_EQ(info.readString(u"path"_s, u"fu"_s), m_config.UserFolder);
     EXPECT_EQ(info.readString(u"path"_s, u"localdb"_s), m_config.LocalDbFolder);
-    const QString start = info.readString(u"dane"_s, u"start"_s);
-    EXPECT_TRUE(QDateTime::fromString(start, u"yyyy-MM-dd HH:mm:ss"_s).isValid()) << start.toStdString();
+    EXPECT_EQ(info.readString(u"dane"_s, u"start"_s), u"2024-03-06 07:05:09"_s);
     EXPECT_TRUE(info.load().lines().contains(u"; kept"_s));
 }
 

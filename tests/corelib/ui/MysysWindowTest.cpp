@@ -1,7 +1,7 @@
 #include "ui/MysysWindow.h"
 
-#include "look/FakePointerService.h"
-#include "ui/FakeDocumentOpener.h"
+#include "FakeDocumentOpener.h"
+#include "FakePointerService.h"
 #include "ui/Tmysys.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ TEST(MysysWindow, PlaceAtCursorTable)
 
 TEST(MysysWindow, PlaceAtCursorMovesTheWindow)
 {
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     const QRect screen = QApplication::primaryScreen()->geometry();
     pointer.warp(screen.topLeft() + QPoint(30, 40));
     QWidget window;
@@ -49,7 +49,7 @@ TEST(MysysWindow, PlaceAtCursorMovesTheWindow)
 
 TEST(MysysWindow, PopupAtCursor)
 {
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     const QRect screen = QApplication::primaryScreen()->geometry();
     pointer.warp(screen.topLeft() + QPoint(50, 60));
     QMenu menu;
@@ -98,7 +98,7 @@ TEST(MysysWindow, UrlTextTable)
 
 TEST(MysysWindow, OpenUrlHandsTheAddressToTheShell)
 {
-    tv::ui::FakeDocumentOpener opener;
+    tv::test::FakeDocumentOpener opener;
     EXPECT_FALSE(MysysWindow::OpenUrl(QString()));
     EXPECT_TRUE(opener.opened().isEmpty());
     EXPECT_TRUE(MysysWindow::OpenUrl(u"quorix.pl"_s));

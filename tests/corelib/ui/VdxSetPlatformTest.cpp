@@ -1,7 +1,7 @@
+#include "FakeFolderPicker.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "look/GradientBackdrop.h"
-#include "ui/FakeFolderPicker.h"
 #include "ui/VdxSet.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-using tv::ui::FakeFolderPicker;
+using tv::test::FakeFolderPicker;
 using tv::ui::VdxSet;
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "util/MysysUtil.h"
 
-#include "util/Clock.h"
+#include "FakeClock.h"
 #include "util/DayCount.h"
 
 #include <QDir>
@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-using tv::util::Clock;
 using tv::util::DayCount;
 using tv::util::MysysUtil;
 
@@ -20,10 +19,8 @@ namespace {
 class FixedClock : public ::testing::Test
 {
 protected:
-    void SetUp() override { Clock::setNow(m_now); }
-    void TearDown() override { Clock::reset(); }
-
     const QDateTime m_now{QDate(2024, 3, 6), QTime(16, 8, 10)};
+    tv::test::FakeClock m_clock{m_now};
 };
 
 TEST(MysysUtilDuration, FormatDurationTable)

@@ -1,7 +1,7 @@
+#include "FakeClock.h"
+#include "FakePointerService.h"
 #include "ModalDriver.h"
-#include "look/FakePointerService.h"
 #include "multiedit/TMultiEdit.h"
-#include "util/Clock.h"
 #include "util/DayCount.h"
 
 #include <QAbstractButton>
@@ -16,7 +16,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace tv::records;
-using tv::util::Clock;
 using tv::util::DayCount;
 
 namespace {
@@ -37,11 +36,9 @@ void pressKey(tv::test::ModalWindow& w, const QString& caption)
 class TMultiEditButtonTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { Clock::reset(); }
-
     void click() { QTest::mouseClick(m_input.button(), Qt::LeftButton); }
 
-    tv::look::FakePointerService m_pointer;
+    tv::test::FakePointerService m_pointer;
     TMultiEdit m_input;
 };
 
@@ -147,7 +144,7 @@ QDate calendarDate(tv::test::ModalWindow& w)
 
 TEST_F(TMultiEditButtonTest, DatePickerStartsTodayOrAtTheValue)
 {
-    Clock::setNow(QDateTime(QDate(2024, 1, 1), QTime(18, 0)));
+    tv::test::FakeClock clock(QDateTime(QDate(2024, 1, 1), QTime(18, 0)));
     m_input.setMeMode(meDate);
     tv::test::ModalDriver driver;
     driver.expect(u"Tfdt"_s, [](tv::test::ModalWindow& w) {
@@ -173,7 +170,7 @@ TEST_F(TMultiEditButtonTest, DatePickerStartsTodayOrAtTheValue)
 
 TEST_F(TMultiEditButtonTest, DateTimePickerStartsNow)
 {
-    Clock::setNow(QDateTime(QDate(2024, 1, 1), QTime(18, 7, 9)));
+    tv::test::FakeClock clock(QDateTime(QDate(2024, 1, 1), QTime(18, 7, 9)));
     m_input.setMeMode(meDateTime);
     tv::test::ModalDriver driver;
     driver.expect(u"Tfdt"_s, [](tv::test::ModalWindow& w) {

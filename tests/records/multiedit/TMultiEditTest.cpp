@@ -1,6 +1,6 @@
 #include "multiedit/TMultiEdit.h"
 
-#include "look/FakePointerService.h"
+#include "FakePointerService.h"
 #include "util/DayCount.h"
 
 #include <QAbstractButton>
@@ -22,7 +22,7 @@ class TMultiEditTest : public ::testing::Test
 protected:
     QLineEdit* edit() const { return m_input.edit(); }
 
-    tv::look::FakePointerService m_pointer;
+    tv::test::FakePointerService m_pointer;
     TMultiEdit m_input;
 };
 

@@ -1,10 +1,10 @@
+#include "FakeClock.h"
 #include "ModalDriver.h"
 #include "RecordEditFixture.h"
 #include "data/RecordDescriptions.h"
 #include "multiedit/TMultiEdit.h"
 #include "recordedit/RecordEditSidePanel.h"
 #include "recordedit/TZR_FO_RecordEdit1.h"
-#include "util/Clock.h"
 #include "util/DayCount.h"
 
 #include <QComboBox>
@@ -29,12 +29,6 @@ const QString Editor = u"ZR_FO_RecordEdit1"_s;
 class RecordEditorParts : public tv::test::RecordEditFixture
 {
 protected:
-    void TearDown() override
-    {
-        tv::util::Clock::reset();
-        RecordEditFixture::TearDown();
-    }
-
     TZR_FO& fo = m_services.RecordForm;
 };
 
@@ -94,7 +88,7 @@ TEST_F(RecordEditorParts, MemoEditedInTheExternalWindowComesBack)
 
 TEST_F(RecordEditorParts, AddModeAppliesDefaultsAndHeaderReplacements)
 {
-    tv::util::Clock::setNow(QDateTime(QDate(2026, 3, 4), QTime(10, 30)));
+    tv::test::FakeClock clock(QDateTime(QDate(2026, 3, 4), QTime(10, 30)));
     auto& products = open(u"p_prod"_s);
     fo.Table = u"p_prod"_s;
     fo.Header1 = u"[ktxt]"_s;

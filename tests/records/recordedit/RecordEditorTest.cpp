@@ -1,7 +1,7 @@
+#include "FakePointerService.h"
 #include "ModalDriver.h"
 #include "RecordEditFixture.h"
 #include "data/RecordDescriptions.h"
-#include "look/FakePointerService.h"
 #include "multiedit/TMultiEdit.h"
 #include "recordedit/TZR_FO_RecordEdit1.h"
 
@@ -433,7 +433,7 @@ TEST_F(RecordEditor, FirstActivationMovesThePointerBesideTheFirstInput)
 {
     auto& products = open(u"p_prod"_s);
     RecordDescriptions::RE_Produkt(fo);
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     QRect frame;
     ModalDriver driver;
     driver.expect(Editor, [&frame](ModalWindow& w) {

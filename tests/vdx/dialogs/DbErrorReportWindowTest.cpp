@@ -1,7 +1,7 @@
+#include "FakeClock.h"
+#include "FakeFileChooser.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
-#include "dialogs/FileChooser.h"
-#include "util/Clock.h"
 #include "vdx.h"
 
 #include <QCoreApplication>
@@ -16,37 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class FakeFileChooser final : public tv::vdx::FileChooser
-{
-public:
-    QString answer;
-    int calls = 0;
-    QString filter;
-    QString suffix;
-
-    QString saveFileName(QWidget*, const QString& nameFilter, const QString& defaultSuffix) override
-    {
-        ++calls;
-        filter = nameFilter;
-        suffix = defaultSuffix;
-        return answer;
-    }
-};
-
 class DbErrorReportWindow : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        tv::vdx::FileChooser::setInstance(&m_chooser);
-        tv::util::Clock::setNow(QDateTime(QDate(2006, 3, 31), QTime(14, 5, 9)));
-    }
-    void TearDown() override
-    {
-        tv::vdx::FileChooser::setInstance(nullptr);
-        tv::util::Clock::reset();
-    }
-
     // Opens the window, presses the report button, then "OK".
     void runReport(const char* iniPath)
     {
@@ -62,7 +34,8 @@ protected:
         EXPECT_EQ(driver.forcedCloses(), 0);
     }
 
-    FakeFileChooser m_chooser;
+    tv::test::FakeFileChooser m_chooser;
+    tv::test::FakeClock m_clock{QDateTime(QDate(2006, 3, 31), QTime(14, 5, 9))};
     TempDir m_dir;
 };
 
@@ -84,7 +57,7 @@ TEST_F(DbErrorReportWindow, TwoLineErrorWithEmptyIniGivesTenLines)
     runReport(ini.toUtf8().constData());
     EXPECT_EQ(m_chooser.calls, 1);
     EXPECT_EQ(m_chooser.suffix, u"txt"_s);
-    EXPECT_TRUE(m_chooser.filter.contains(u"*.txt"_s));
+    EXPECT_EQ(m_chooser.filters, QStringList{u"Plik tekstowy (*.txt)"_s});
     const QString rule(43, u'-');
     const QStringList expected = {
         u"Raport o błędnym połączeniu wygenerowany 2006-03-31"_s,

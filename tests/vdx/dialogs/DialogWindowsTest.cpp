@@ -1,3 +1,4 @@
+#include "FakePointerService.h"
 #include "LibraryState.h"
 #include "dialogs/Artwork.h"
 #include "dialogs/TMiniMenu.h"
@@ -7,7 +8,6 @@
 #include "dialogs/Ttaknie1.h"
 #include "dialogs/Ttaknie2.h"
 #include "dialogs/VdxDialog.h"
-#include "look/FakePointerService.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,7 +109,7 @@ TEST(Tok4Window, EnterClosesThroughKeyPreview)
 
 TEST(PointerWarp, MovesThePointerOnActivation)
 {
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     LibraryState::instance().setPlacement(QRect(100, 100, 600, 400));
     Ttaknie1 window;
     window.setup(u"Czy?"_s, 2);
@@ -123,7 +123,7 @@ TEST(PointerWarp, MovesThePointerOnActivation)
 
 TEST(PointerWarp, Ttaknie2CentresOnTheScreenAndWarps)
 {
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     Ttaknie2 window;
     window.setup(u"Czy?"_s, 0, true);
     window.show();

@@ -1,5 +1,6 @@
 // The windows themselves: pointer warps, beeps, placement, look and the
 // shift menu, with the fake pointer service.
+#include "FakePointerService.h"
 #include "LibraryState.h"
 #include "dialogs/DateTimeControls.h"
 #include "dialogs/Tcodetime.h"
@@ -9,7 +10,6 @@
 #include "dialogs/Tgetcoment.h"
 #include "dialogs/Tgetnum3.h"
 #include "dialogs/Tgetsymb.h"
-#include "look/FakePointerService.h"
 #include "look/Placement.h"
 #include "look/XiButton.h"
 #include "util/DayCount.h"
@@ -38,7 +38,7 @@ protected:
     void SetUp() override { LibraryState::instance().setPlacement(QRect(100, 100, 600, 400)); }
     void TearDown() override { LibraryState::instance().setPlacement(QRect(0, 0, 0, 0)); }
 
-    tv::look::FakePointerService m_pointer;
+    tv::test::FakePointerService m_pointer;
 };
 
 struct WarpCase

@@ -1,14 +1,19 @@
-// The calculator, keypad and wait windows driven directly: the pointer seam,
-// colour sets and the wait animations.
+// The calculator, keypad, wait and link windows driven directly: the pointer
+// and file-choice seams, colour sets and the wait animations.
+#include "FakeFileChooser.h"
+#include "FakePointerService.h"
+#include "TempDir.h"
 #include "dialogs/TCalcGetNum.h"
+#include "dialogs/Tgetie1.h"
 #include "dialogs/TmCalc.h"
 #include "dialogs/Txwait.h"
 #include "dialogs/WaitAnimation.h"
-#include "look/FakePointerService.h"
 #include "look/Placement.h"
 #include "look/XiButton.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -27,7 +32,7 @@ ButtonColourSet setOf(const QWidget& window, const QString& name)
 
 TEST(CalcWindow, OpensWithItsCornerAtThePointer)
 {
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     pointer.warp(QPoint(120, 80));
     tv::vdx::TmCalc calc;
     calc.setup(u"K"_s, 0.0, 2, false);
@@ -40,7 +45,7 @@ TEST(CalcWindow, NearTheBottomRightCornerOpensUpAndLeftOfThePointer)
     const QRect screen = tv::look::screenRect();
     if (screen.isEmpty())
         GTEST_SKIP() << "no screen";
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     const QPoint at(screen.width() - 20, screen.height() - 30);
     pointer.warp(at);
     tv::vdx::TmCalc calc;
@@ -50,7 +55,7 @@ TEST(CalcWindow, NearTheBottomRightCornerOpensUpAndLeftOfThePointer)
 
 TEST(CalcWindow, AllClearOkAndCancelKeepTheirDesignedColours)
 {
-    tv::look::FakePointerService pointer;
+    tv::test::FakePointerService pointer;
     tv::vdx::TmCalc calc;
     calc.setup(u"K"_s, 0.0, 2, false);
     EXPECT_EQ(setOf(calc, u"XiButton1"_s), ButtonColourSet::csNeoSilver);  // AC
@@ -118,6 +123,33 @@ TEST(WaitWindow, StartsItsAnimationWithTheSchemeColours)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0x99, 0xCC, 0xFF)); // 0xFFCC99
     EXPECT_EQ(panel->geometry(), QRect(2, 2, 291, 92));
+}
+
+TEST(LinkPickerWindow, FavoritesShortcutIsChosenThroughTheFileChooser)
+{
+    tv::test::TempDir dir;
+    const QString shortcut =
+        dir.writeFile(u"Firma.url"_s, "[InternetShortcut]\r\nURL=https://www.Firma.pl/Oferta\r\n");
+    tv::test::FakeFileChooser chooser;
+    tv::vdx::Tgetie1 picker;
+    picker.setup(u"adres www"_s, {}, 2);
+    auto* favorite = picker.findChild<QAbstractButton*>(u"XiButton3"_s);
+    ASSERT_NE(favorite, nullptr);
+
+    chooser.answer = shortcut;
+    favorite->click();
+    EXPECT_EQ(chooser.calls, 1);
+    EXPECT_EQ(chooser.folder, tv::vdx::Tgetie1::favoritesFolder());
+    EXPECT_EQ(chooser.filters, QStringList({u"Skróty (*.url *.desktop)"_s, u"Wszystkie pliki (*)"_s}));
+    EXPECT_EQ(chooser.suffix, u"url"_s);
+    EXPECT_EQ(picker.findChild<QLineEdit*>(u"Edit1"_s)->text(), u"https://www.Firma.pl/Oferta"_s);
+    EXPECT_EQ(picker.result(), u"https://www.Firma.pl/Oferta"_s);
+
+    // A cancelled choice leaves the address as it was.
+    chooser.answer.clear();
+    favorite->click();
+    EXPECT_EQ(chooser.calls, 2);
+    EXPECT_EQ(picker.result(), u"https://www.Firma.pl/Oferta"_s);
 }
 
 } // namespace

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "PointerService.h"
+#include "InstalledFake.h"
+#include "look/PointerService.h"
 
 #include <QList>
 
-namespace tv::look {
+namespace tv::test {
 
 // Test stand-in: remembers warps and beeps instead of touching the pointer.
 // Installs itself for its lifetime.
-class FakePointerService final : public PointerService
+class FakePointerService final : public InstalledFake<look::PointerService>
 {
 public:
-    FakePointerService() { setInstance(this); }
-    ~FakePointerService() override { setInstance(nullptr); }
-    FakePointerService(const FakePointerService&) = delete;
-    FakePointerService& operator=(const FakePointerService&) = delete;
-
     QPoint position() const override { return m_position; }
     void warp(const QPoint& screenPos) override
     {
@@ -33,4 +29,4 @@ private:
     int m_beeps = 0;
 };
 
-} // namespace tv::look
+} // namespace tv::test

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "FolderPicker.h"
+#include "InstalledFake.h"
+#include "ui/FolderPicker.h"
 
-namespace tv::ui {
+namespace tv::test {
 
 // Test stand-in: answers with a set folder (or a cancel) and remembers what
 // was asked. Installs itself for its lifetime.
-class FakeFolderPicker final : public FolderPicker
+class FakeFolderPicker final : public InstalledFake<ui::FolderPicker>
 {
 public:
-    FakeFolderPicker() { setInstance(this); }
-    ~FakeFolderPicker() override { setInstance(nullptr); }
-    FakeFolderPicker(const FakeFolderPicker&) = delete;
-    FakeFolderPicker& operator=(const FakeFolderPicker&) = delete;
-
     std::optional<QString> pickFolder(QWidget* owner, const QString& title,
                                       const QString& startFolder) override
     {
@@ -38,4 +34,4 @@ private:
     QString m_startFolder;
 };
 
-} // namespace tv::ui
+} // namespace tv::test

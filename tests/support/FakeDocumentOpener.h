@@ -1,21 +1,17 @@
 #pragma once
 
-#include "DocumentOpener.h"
+#include "InstalledFake.h"
+#include "ui/DocumentOpener.h"
 
 #include <QStringList>
 
-namespace tv::ui {
+namespace tv::test {
 
 // Test stand-in: remembers what would have been opened. Installs itself for
 // its lifetime.
-class FakeDocumentOpener final : public DocumentOpener
+class FakeDocumentOpener final : public InstalledFake<ui::DocumentOpener>
 {
 public:
-    FakeDocumentOpener() { setInstance(this); }
-    ~FakeDocumentOpener() override { setInstance(nullptr); }
-    FakeDocumentOpener(const FakeDocumentOpener&) = delete;
-    FakeDocumentOpener& operator=(const FakeDocumentOpener&) = delete;
-
     bool open(const QString& target) override
     {
         m_opened.append(target);
@@ -30,4 +26,4 @@ private:
     bool m_result = true;
 };
 
-} // namespace tv::ui
+} // namespace tv::test
