@@ -1,10 +1,7 @@
 #include "PbWindowHost.h"
 
 #include "T_pb.h"
-#include "data/RecordDescriptions.h"
 #include "data/TPDM.h"
-#include "recordedit/TZR_FO.h"
-#include "services/TVostekPlus.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,7 +9,7 @@
 namespace tv::app {
 
 PbWindowHost::PbWindowHost(TVostekPlus& services, DataModule dataModule)
-    : m_services(services), m_dataModule(std::move(dataModule))
+    : m_services(services), m_dataModule(std::move(dataModule)), m_browserHost(services)
 {
 }
 
@@ -28,20 +25,12 @@ void PbWindowHost::exec()
     ensureWindow().exec();
 }
 
-std::optional<int> PbWindowHost::editProduct(TVostekPlus& services, db::BrowseDataset& dataset, int mode)
-{
-    records::TZR_FO& form = services.RecordForm;
-    RecordDescriptions::RE_Produkt(form);
-    return form.RecordEdit(dataset, mode);
-}
-
 T_pb& PbWindowHost::ensureWindow()
 {
     if (!m_window) {
         TPDM& pdm = m_dataModule();
         m_window = std::make_unique<T_pb>(m_services, pdm.pFIBDatabase1, pdm.pFIBQueryP1);
-        m_window->setProductEditor(
-            [this](db::BrowseDataset& dataset, int mode) { return editProduct(m_services, dataset, mode); });
+        m_window->setHost(&m_browserHost);
         // The list is worked in all day: the whole screen, also without a window manager.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             m_window->setGeometry(screen->availableGeometry());

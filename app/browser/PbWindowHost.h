@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ProgramBrowserHost.h"
 #include "login/MainWindowHost.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace tv {
 class TVostekPlus;
-}
-
-namespace tv::db {
-class BrowseDataset;
 }
 
 namespace tv::app {
@@ -34,15 +30,12 @@ public:
 
     T_pb* window() const { return m_window.get(); }
 
-    // The product editor of the main window: the product description in the
-    // services object's record form, then its editor on the product dataset.
-    static std::optional<int> editProduct(TVostekPlus& services, db::BrowseDataset& dataset, int mode);
-
 private:
     T_pb& ensureWindow();
 
     TVostekPlus& m_services;
     DataModule m_dataModule;
+    ProgramBrowserHost m_browserHost;
     std::unique_ptr<T_pb> m_window;
 };
 

@@ -1,5 +1,6 @@
 #include "ProductCommands.h"
 
+#include "BrowserHost.h"
 #include "ProductBrowser.h"
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
@@ -84,7 +85,7 @@ bool ProductCommands::remove()
     // Kept before the re-read moves the cursor to another product.
     const QString name = currentName();
     const int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
-    if (!m_question || !m_question(u"Usunąć rekord "_s + name))
+    if (!m_host || !m_host->confirm(u"Usunąć rekord "_s + name))
         return false;
     m_query.runFresh(u"execute procedure kasuj_prod(:idd)"_s,
                      [&](db::FbQuery& q) { q.param(u"idd"_s).setValue(id); });
@@ -95,9 +96,9 @@ bool ProductCommands::remove()
 
 std::optional<int> ProductCommands::openEditor(int mode)
 {
-    if (!m_editor)
+    if (!m_host)
         return std::nullopt;
-    return m_editor(m_browser.dataset(), mode);
+    return m_host->editProduct(m_browser.dataset(), mode);
 }
 
 void ProductCommands::rereadAt(qint64 id)

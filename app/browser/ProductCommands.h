@@ -15,9 +15,10 @@ class FbQuery;
 namespace tv::app {
 
 class ProductBrowser;
+class ProductCommandsHost;
 
 // Add, edit, clone and delete of the current product, with their log
-// entries. The record editor and the yes/no question come in as functions so
+// entries. The record editor and the yes/no question come from the host, so
 // the commands run the same with the real windows and in tests.
 class ProductCommands final
 {
@@ -28,10 +29,6 @@ public:
         Edit = 1,
         Clone = 2
     };
-    // Opens the record editor on the product dataset; the saved product's
-    // id, or nothing when not saved.
-    using Editor = std::function<std::optional<int>(db::BrowseDataset& dataset, int mode)>;
-    using Question = std::function<bool(const QString& question)>;
     // Runs after a re-read, so the active tab shows the edited values.
     using TabRefresh = std::function<void()>;
 
@@ -39,8 +36,8 @@ public:
 
     ProductCommands(TVostekPlus& services, ProductBrowser& browser, db::FbQuery& query);
 
-    void setEditor(Editor editor) { m_editor = std::move(editor); }
-    void setQuestion(Question question) { m_question = std::move(question); }
+    // Not owned; without a host nothing is edited or deleted.
+    void setHost(ProductCommandsHost* host) { m_host = host; }
 
     void setTabRefresh(TabRefresh refresh) { m_tabRefresh = std::move(refresh); }
     bool tabRefreshSuppressed() const { return m_tabRefreshSuppressed; }
@@ -64,8 +61,7 @@ private:
     TVostekPlus& m_services;
     ProductBrowser& m_browser;
     db::FbQuery& m_query;
-    Editor m_editor;
-    Question m_question;
+    ProductCommandsHost* m_host = nullptr;
     TabRefresh m_tabRefresh;
     bool m_tabRefreshSuppressed = false;
 };

@@ -1,5 +1,6 @@
 #include "T_pb.h"
 
+#include "BrowserHost.h"
 #include "GroupedHeaderView.h"
 #include "ProductBrowser.h"
 #include "ProductGridDelegate.h"
@@ -13,7 +14,6 @@
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
 #include "services/TVostekPlus.h"
-#include "settings/Tgetkod.h"
 #include "ui/VdxSet.h"
 
 #include <QCheckBox>
@@ -51,14 +51,17 @@ T_pb::T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQue
     m_products->setDisplayFormats({u"dd.MM.yyyy hh:mm:ss"_s, u"dd.MM.yyyy"_s, u"hh:mm:ss"_s, QString()});
     m_browser = std::make_unique<ProductBrowser>(*m_products, [this] { return listState(); });
     m_commands = std::make_unique<ProductCommands>(services, *m_browser, mainQuery);
-    m_commands->setQuestion(
-        [](const QString& question) { return ui::VdxSet::Dtaknie1(question, kDialogScheme); });
     m_commands->setTabRefresh([this] { sortuj_zakladki(); });
-    m_askCode = [this] { return Tgetkod::ask(this); };
     FormCreate();
 }
 
 T_pb::~T_pb() = default;
+
+void T_pb::setHost(BrowserHost* host)
+{
+    m_host = host;
+    m_commands->setHost(host);
+}
 
 void T_pb::FormCreate()
 {
@@ -111,8 +114,8 @@ void T_pb::connectControls()
                 [this] { guarded([this] { m_browser->sort(); }); });
         connect(box, &records::TMultiFiltr::OnB1Click, this, [this, box, which] {
             guarded([this, box, which] {
-                if (m_chooseFilter)
-                    m_chooseFilter(box, which);
+                if (m_host)
+                    m_host->chooseFilter(box, which);
             });
             guarded([this] { m_browser->sort(); });
         });
@@ -122,15 +125,15 @@ void T_pb::connectControls()
     connect(m_ui.quickSearch, &QPushButton::clicked, this, &T_pb::quickSearch);
     connect(m_ui.filterButton, &QPushButton::clicked, this, [this] {
         guarded([this] {
-            if (m_openFilterBox)
-                m_openFilterBox();
+            if (m_host)
+                m_host->openFilterBox();
         });
         m_browser->filterBoxClosed();
     });
     connect(m_ui.find, &QPushButton::clicked, this, [this] {
         guarded([this] {
-            if (m_openFindBox)
-                m_openFindBox();
+            if (m_host)
+                m_host->openFindBox();
         });
     });
     connect(m_ui.refresh, &QPushButton::clicked, this, [this] {
@@ -251,13 +254,13 @@ void T_pb::sortuj_zakladki()
     const int tab = m_ui.pages->currentIndex();
     if (tab == kProductTab)
         ProductInfo::fill(*m_sgs, *m_products);
-    else if (m_fillTab)
-        m_fillTab(tab);
+    else if (m_host)
+        m_host->fillTab(tab);
 }
 
 void T_pb::quickSearch()
 {
-    guarded([this] { m_browser->quickSearch(m_askCode ? m_askCode() : QString()); });
+    guarded([this] { m_browser->quickSearch(m_host ? m_host->askCode(this) : QString()); });
 }
 
 void T_pb::onQuickSearchChanged(bool active)

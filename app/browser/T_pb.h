@@ -28,6 +28,7 @@ class TZR_Users;
 
 namespace tv::app {
 
+class BrowserHost;
 class ProductBrowser;
 class TSGS;
 class Tibtimer;
@@ -39,35 +40,15 @@ class T_pb final : public QDialog
     Q_OBJECT
 
 public:
-    using CodeAsker = std::function<QString()>;
-    // Refreshes one of the tabs 1..5 for the current product.
-    using TabFiller = std::function<void(int tab)>;
-
     static constexpr int kTickMs = 50;
     static constexpr int kBlinkMs = 500;
 
     T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQuery, QWidget* parent = nullptr);
     ~T_pb() override;
 
-    // Seams for the windows other parts provide.
-    void setProductEditor(ProductCommands::Editor editor) { m_commands->setEditor(std::move(editor)); }
-    void setQuestion(ProductCommands::Question question) { m_commands->setQuestion(std::move(question)); }
-    void setCodeAsker(CodeAsker asker) { m_askCode = std::move(asker); }
-    void setTabFiller(TabFiller filler) { m_fillTab = std::move(filler); }
-    void setFilterBoxOpener(std::function<void()> opener) { m_openFilterBox = std::move(opener); }
-    void setFindBoxOpener(std::function<void()> opener) { m_openFindBox = std::move(opener); }
-    // The dictionary pickers behind the filter panels' caption buttons;
-    // box 0 "Grupa 1", 1 "Grupa 2", 2 "Dział". The list is re-read afterwards.
-    void setFilterChooser(std::function<void(records::TMultiFiltr* box, int which)> chooser)
-    {
-        m_chooseFilter = std::move(chooser);
-    }
-    // Administration items whose windows come from other parts ("Ustawienia",
-    // the four dictionaries), by the item's text.
-    void setAdminItemHandler(std::function<void(const QString& item)> handler)
-    {
-        m_adminItem = std::move(handler);
-    }
+    // The windows other parts provide; not owned. Without a host the
+    // commands and buttons that need one do nothing.
+    void setHost(BrowserHost* host);
 
     // After a successful login (wejscie).
     void prepare(const users::TZR_Users& user);
@@ -120,12 +101,7 @@ private:
     QTimer m_blink;
     QMenu* m_gridMenu = nullptr;
     QMenu* m_adminMenu = nullptr;
-    CodeAsker m_askCode;
-    TabFiller m_fillTab;
-    std::function<void()> m_openFilterBox;
-    std::function<void()> m_openFindBox;
-    std::function<void(const QString&)> m_adminItem;
-    std::function<void(records::TMultiFiltr*, int)> m_chooseFilter;
+    BrowserHost* m_host = nullptr;
     SessionRights m_rights;
     bool m_editMode = false;
     bool m_initialised = false;

@@ -1,5 +1,6 @@
 // The main window's two menus: the product grid's right-click menu and the
 // administration menu.
+#include "BrowserHost.h"
 #include "ProductBrowser.h"
 #include "T_pb.h"
 #include "data/SlotGuard.h"
@@ -45,8 +46,8 @@ void T_pb::buildAdminMenu()
     const auto forward = [this](const QString& item) {
         return [this, item] {
             guarded([&] {
-                if (m_adminItem)
-                    m_adminItem(item);
+                if (m_host)
+                    m_host->adminItem(item);
             });
         };
     };

@@ -8,7 +8,6 @@
 #include "schema/DatabasePaths.h"
 #include "services/TVostekPlus.h"
 #include "ui/VdxSet.h"
-#include "update/TZR_DBTools_Updater.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -139,18 +138,8 @@ void TervanaProgram::firstStart()
 
 void TervanaProgram::wireDialogs()
 {
-    sql::DbToolsDialogs dialogs;
-    dialogs.centreOnScreen = [] { ui::VdxSet::vsCentreOnScreen(); };
-    dialogs.databaseError = [this](const sql::DbErrorDialogArgs& args) {
-        m_configHost.showDatabaseError(args);
-    };
-    dialogs.okMessage = [](const QString& text, int scheme) { ui::VdxSet::Dok1(text, false, scheme); };
-    dialogs.terminate = [] { QCoreApplication::quit(); };
-    dialogs.updateWindow = [this](db::FbQuery& query, const QStringList& script, const QString& title) {
-        TZR_DBTools_Updater window(query, script, title, m_form1.get());
-        window.exec();
-    };
-    m_services.DBTools.setDialogs(std::move(dialogs));
+    m_dbToolsHost.setOwner(m_form1.get());
+    m_services.DBTools.setHost(&m_dbToolsHost);
     m_pdm->pFibErrorHandler1.setSink([](const QString& text) { ui::VdxSet::Dok1(text, false, 2); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/InstallSettings.h"
 #include "data/ProgramConfigHost.h"
+#include "data/ProgramDbToolsHost.h"
 #include "data/ProgramUsersHost.h"
 
 #include <memory>
@@ -53,6 +54,7 @@ private:
     config::InstallSettings m_install;
     ProgramConfigHost m_configHost;
     ProgramUsersHost m_usersHost;
+    ProgramDbToolsHost m_dbToolsHost;
     MainWindowHost* m_mainWindow = nullptr;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TPDM> m_pdm;

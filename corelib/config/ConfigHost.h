@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sql/DbToolsDialogs.h"
+#include "sql/DbToolsHost.h"
 
 #include <QString>
 

@@ -62,8 +62,8 @@ LogViewerRecord TZR_Log::ViewerRecord() const
 
 void TZR_Log::ShowViewer(bool allowDelete)
 {
-    if (m_viewerOpener)
-        m_viewerOpener(ViewerRecord(), allowDelete);
+    if (m_host)
+        m_host->showViewer(ViewerRecord(), allowDelete);
 }
 
 } // namespace tv::log

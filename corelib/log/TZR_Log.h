@@ -1,10 +1,10 @@
 #pragma once
 
+#include "log/LogHost.h"
 #include "log/LogViewerRecord.h"
 
 #include <QString>
 #include <array>
-#include <functional>
 
 namespace tv::config {
 class TZRConfig;
@@ -22,9 +22,6 @@ public:
     static constexpr int kMaxKinds = 20;
     static constexpr int kUserLength = 50;
     static constexpr int kEventLength = 200;
-
-    // Opens the viewer window on the main connection; wired by the program.
-    using ViewerOpener = std::function<void(const LogViewerRecord& record, bool allowDelete)>;
 
     explicit TZR_Log(config::TZRConfig& config);
 
@@ -46,13 +43,14 @@ public:
 
     // The record the viewer is opened with: kinds past KindCount are empty.
     LogViewerRecord ViewerRecord() const;
-    // Hands the record to the viewer opener; without one nothing opens.
+    // Hands the record to the host's viewer; without a host nothing opens.
     void ShowViewer(bool allowDelete);
-    void setViewerOpener(ViewerOpener opener) { m_viewerOpener = std::move(opener); }
+    // Not owned.
+    void setHost(LogHost* host) { m_host = host; }
 
 private:
     config::TZRConfig& m_config;
-    ViewerOpener m_viewerOpener;
+    LogHost* m_host = nullptr;
 };
 
 } // namespace tv::log

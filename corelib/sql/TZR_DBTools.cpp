@@ -18,18 +18,16 @@ bool TZR_DBTools::OpenDatabase(db::FbConnection& connection, const QString& file
         connection.attach(name, m_settings.user, m_settings.password);
         return true;
     } catch (const db::FbError& e) {
-        if (m_dialogs.centreOnScreen)
-            m_dialogs.centreOnScreen();
         const DbErrorDialogArgs args{
             u"Brak połączenia z bazą danych"_s, note, m_settings.serverIniPath, name, e.message(), 2};
-        if (m_dialogs.databaseError)
-            m_dialogs.databaseError(args);
-        else
+        if (m_host) {
+            m_host->centreOnScreen();
+            m_host->showDatabaseError(args);
+            m_host->terminate();
+        } else {
             qWarning().noquote() << args.title << args.databaseName << args.errorText;
-        if (m_dialogs.terminate)
-            m_dialogs.terminate();
-        else
             QCoreApplication::quit();
+        }
         return false;
     }
 }
@@ -39,8 +37,8 @@ int TZR_DBTools::CheckDatabaseVersion(db::FbQuery& mainQuery, int programDbVersi
     const int found = m_sql.ReadIntById(mainQuery, 555, u"nrv"_s, u"Kver"_s);
     if (found != programDbVersion) {
         const QString text = u"Niezgodny numer wersjii bazy danych !  "_s;
-        if (m_dialogs.okMessage)
-            m_dialogs.okMessage(text, 2);
+        if (m_host)
+            m_host->showMessage(text, 2);
         else
             qWarning().noquote() << text;
     }
@@ -49,8 +47,8 @@ int TZR_DBTools::CheckDatabaseVersion(db::FbQuery& mainQuery, int programDbVersi
 
 bool TZR_DBTools::RunUpdateScript(db::FbQuery& query, const QStringList& script, const QString& title)
 {
-    if (m_dialogs.updateWindow)
-        m_dialogs.updateWindow(query, script, title);
+    if (m_host)
+        m_host->showUpdateWindow(query, script, title);
     else
         qWarning().noquote() << title << u"- no update window to show the script"_s;
     return false;

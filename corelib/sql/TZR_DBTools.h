@@ -1,10 +1,9 @@
 #pragma once
 
-#include "DbToolsDialogs.h"
+#include "DbToolsHost.h"
 #include "MysysSql.h"
 
 #include <QString>
-#include <utility>
 
 namespace tv::db {
 class FbConnection;
@@ -32,7 +31,8 @@ public:
 
     void setServerSettings(const ServerSettings& settings) { m_settings = settings; }
     const ServerSettings& serverSettings() const { return m_settings; }
-    void setDialogs(DbToolsDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    // Not owned; null: warnings on the diagnostic output instead of windows.
+    void setHost(DbToolsHost* host) { m_host = host; }
 
     // Disconnects, attaches ServerPath + fileName. On an error: the database
     // error window ("Brak połączenia z bazą danych", the note as subtitle),
@@ -50,7 +50,7 @@ public:
 
 private:
     ServerSettings m_settings;
-    DbToolsDialogs m_dialogs;
+    DbToolsHost* m_host = nullptr;
     MysysSql m_sql;
 };
 

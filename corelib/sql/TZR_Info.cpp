@@ -18,7 +18,7 @@ DatabaseSizeEntry entryOf(db::FbConnection& connection)
 int TZR_Info::ShowHtml(bool cancel, int sizeCode, const QString& caption, const QString& html, int width,
                        int height)
 {
-    return m_showHtml ? m_showHtml(cancel, sizeCode, caption, html, width, height) : 0;
+    return m_host ? m_host->showHtml(cancel, sizeCode, caption, html, width, height) : 0;
 }
 
 QString TZR_Info::ShowDatabaseInfo(db::FbConnection& mainDb, db::FbConnection* photoDb,

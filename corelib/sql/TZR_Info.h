@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DatabaseInfoText.h"
+#include "InfoHost.h"
 
 #include <QString>
-#include <functional>
 #include <utility>
 
 namespace tv::db {
@@ -13,17 +13,14 @@ class FbConnection;
 namespace tv::sql {
 
 // Information texts. The window itself belongs to the forms library
-// (QDLLHtmlLabel); its binding is handed in as the show function.
+// (QDLLHtmlLabel); the host shows it.
 class TZR_Info final
 {
 public:
-    // (cancel flag, size code, caption, HTML text, width, height) -> 1 for OK.
-    using ShowHtmlFunction = std::function<int(bool cancel, int sizeCode, const QString& caption,
-                                               const QString& html, int width, int height)>;
-
     TZR_Info() = default;
 
-    void setShowHtml(ShowHtmlFunction show) { m_showHtml = std::move(show); }
+    // Not owned; null: nothing is shown.
+    void setHost(InfoHost* host) { m_host = host; }
     void setNumberFormatter(NumberPatternFormatter format) { m_format = std::move(format); }
 
     // Passes everything to the HTML information window; 0 when none is bound.
@@ -35,7 +32,7 @@ public:
     QString ShowDatabaseInfo(db::FbConnection& mainDb, db::FbConnection* photoDb, db::FbConnection* fileDb);
 
 private:
-    ShowHtmlFunction m_showHtml;
+    InfoHost* m_host = nullptr;
     NumberPatternFormatter m_format = formatNumberPattern;
 };
 

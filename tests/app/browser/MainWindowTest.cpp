@@ -1,6 +1,7 @@
 #include "BrowserFixture.h"
 #include "ModalDriver.h"
 #include "browser/GroupedHeaderView.h"
+#include "browser/ProgramBrowserHost.h"
 #include "browser/T_pb.h"
 #include "browser/Tibtimer.h"
 #include "db/DatasetModel.h"
@@ -21,6 +22,32 @@ using namespace Qt::StringLiterals;
 using tv::app::T_pb;
 
 namespace {
+
+// The program's own windows, except where a test puts in its answer; the
+// product editor and the administration items are only counted.
+class TestBrowserHost final : public tv::app::ProgramBrowserHost
+{
+public:
+    using ProgramBrowserHost::ProgramBrowserHost;
+
+    std::optional<QString> code;
+    std::function<void(tv::records::TMultiFiltr* box, int which)> chooseFilterWith;
+    int editorOpened = 0;
+    QStringList adminItems;
+
+    QString askCode(QWidget* owner) override { return code ? *code : ProgramBrowserHost::askCode(owner); }
+    std::optional<int> editProduct(tv::db::BrowseDataset& /*dataset*/, int /*mode*/) override
+    {
+        ++editorOpened;
+        return std::nullopt;
+    }
+    void chooseFilter(tv::records::TMultiFiltr* box, int which) override
+    {
+        if (chooseFilterWith)
+            chooseFilterWith(box, which);
+    }
+    void adminItem(const QString& item) override { adminItems.append(item); }
+};
 
 class MainWindowTest : public tv::test::BrowserTest
 {
@@ -43,7 +70,9 @@ protected:
     T_pb& open(std::initializer_list<int> permissions)
     {
         grant(permissions);
+        m_host = std::make_unique<TestBrowserHost>(*m_services);
         m_window = std::make_unique<T_pb>(*m_services, m_db->connection(), *m_query);
+        m_window->setHost(m_host.get());
         m_window->prepare(m_services->Users);
         m_window->FormActivate();
         return *m_window;
@@ -51,6 +80,7 @@ protected:
 
     template <typename T> T* control(const QString& name) { return m_window->findChild<T*>(name); }
 
+    std::unique_ptr<TestBrowserHost> m_host;
     std::unique_ptr<T_pb> m_window;
 };
 
@@ -218,7 +248,7 @@ TEST_F(MainWindowTest, ArchivedCheckBoxAndFilterBoxClearRereadTheList)
 TEST_F(MainWindowTest, F4QuickSearchBlinksAndEscEndsIt)
 {
     T_pb& w = open({1, 2});
-    w.setCodeAsker([] { return u"k2"_s; });
+    m_host->code = u"k2"_s;
     QTest::keyClick(&w, Qt::Key_F4);
     EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
     EXPECT_TRUE(w.indicatorOn());
@@ -309,29 +339,22 @@ TEST_F(MainWindowTest, AdministrationMenuItems)
         items.append(action->text());
     EXPECT_EQ(items, QStringList({u"Personel "_s, u"Ustawienia"_s, u"Log czynności"_s, u"Słowniki"_s,
                                   u"Informacje o bazie danych"_s}));
-    QStringList handled;
-    w.setAdminItemHandler([&](const QString& item) { handled.append(item); });
     QMenu* dictionaries = w.adminMenu()->actions().at(3)->menu();
     ASSERT_NE(dictionaries, nullptr);
     for (QAction* action : dictionaries->actions())
         action->trigger();
-    EXPECT_EQ(handled,
+    EXPECT_EQ(m_host->adminItems,
               QStringList({u"Grupa 1"_s, u"Grupa 2"_s, u"Dział / Wydział"_s, u"Zwroty technologiczne"_s}));
 }
 
 TEST_F(MainWindowTest, AddButtonNeedsBothPermissions)
 {
-    T_pb& w = open({2});
-    int opened = 0;
-    w.setProductEditor([&](tv::db::BrowseDataset&, int) -> std::optional<int> {
-        ++opened;
-        return std::nullopt;
-    });
+    open({2});
     control<QPushButton>(u"XiButtonAdd"_s)->click();
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(m_host->editorOpened, 0);
     grant({1, 2});
     control<QPushButton>(u"XiButtonAdd"_s)->click();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(m_host->editorOpened, 1);
 }
 
 TEST_F(MainWindowTest, DeleteButtonAsksThroughTheQuestionDialog)
@@ -356,10 +379,10 @@ TEST_F(MainWindowTest, FilterPanelCaptionButtonPicksAndRereads)
 {
     T_pb& w = open({1, 2});
     QList<int> asked;
-    w.setFilterChooser([&](tv::records::TMultiFiltr* box, int which) {
+    m_host->chooseFilterWith = [&](tv::records::TMultiFiltr* box, int which) {
         asked.append(which);
         box->SetValue(u"dział b"_s, 4);
-    });
+    };
     auto* department = control<tv::records::TMultiFiltr>(u"MultiFiltr3"_s);
     QTest::mouseClick(department->findChild<QWidget*>(u"B1"_s), Qt::LeftButton);
     EXPECT_EQ(asked, QList<int>({2}));

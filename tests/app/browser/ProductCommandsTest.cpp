@@ -1,6 +1,7 @@
 #include "browser/ProductCommands.h"
 
 #include "BrowserFixture.h"
+#include "browser/BrowserHost.h"
 #include "db/FbError.h"
 
 using namespace Qt::StringLiterals;
@@ -9,9 +10,10 @@ using tv::app::ProductCommands;
 
 namespace {
 
-// The record editor's part in a command: what it stores for each mode,
-// as the real editor would, answering the saved id.
-class ProductCommandsTest : public tv::test::BrowserTest
+// The test is the commands' host. The record editor's part in a command:
+// what it stores for each mode, as the real editor would, answering the
+// saved id.
+class ProductCommandsTest : public tv::test::BrowserTest, public tv::app::ProductCommandsHost
 {
 protected:
     void SetUp() override
@@ -21,29 +23,34 @@ protected:
             return;
         openList([] { return tv::app::ProductListState{}; });
         m_commands = std::make_unique<ProductCommands>(*m_services, *m_browser, *m_query);
-        m_commands->setEditor([this](tv::db::BrowseDataset& dataset, int mode) -> std::optional<int> {
-            m_modes.append(mode);
-            if (!m_editorSaves)
-                return std::nullopt;
-            int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
-            if (mode != ProductCommands::Edit)
-                id = 100 + m_modes.size();
-            const QString name =
-                mode == ProductCommands::Edit ? u"edited"_s : u"saved "_s + QString::number(id);
-            if (mode == ProductCommands::Edit)
-                m_query->runFresh(u"update p_prod set nazwa = :n where id = :id"_s, [&](tv::db::FbQuery& q) {
-                    q.param(u"n"_s).setValue(name);
-                    q.param(u"id"_s).setValue(id);
-                });
-            else
-                insert({id, name});
-            return id;
-        });
-        m_commands->setQuestion([this](const QString& question) {
-            m_questions.append(question);
-            return m_answer;
-        });
+        m_commands->setHost(this);
     }
+
+    std::optional<int> editProduct(tv::db::BrowseDataset& dataset, int mode) override
+    {
+        m_modes.append(mode);
+        if (!m_editorSaves)
+            return std::nullopt;
+        int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
+        if (mode != ProductCommands::Edit)
+            id = 100 + m_modes.size();
+        const QString name = mode == ProductCommands::Edit ? u"edited"_s : u"saved "_s + QString::number(id);
+        if (mode == ProductCommands::Edit)
+            m_query->runFresh(u"update p_prod set nazwa = :n where id = :id"_s, [&](tv::db::FbQuery& q) {
+                q.param(u"n"_s).setValue(name);
+                q.param(u"id"_s).setValue(id);
+            });
+        else
+            insert({id, name});
+        return id;
+    }
+
+    bool confirm(const QString& question) override
+    {
+        m_questions.append(question);
+        return m_answer;
+    }
+
     void TearDown() override
     {
         m_commands.reset();

@@ -2,7 +2,7 @@
 // services object of the test's own as the program wires it.
 #include "MainSchemaDb.h"
 #include "ModalDriver.h"
-#include "browser/PbWindowHost.h"
+#include "browser/ProgramBrowserHost.h"
 #include "browser/T_pb.h"
 #include "db/BrowseDataset.h"
 #include "db/FbQuery.h"
@@ -47,9 +47,7 @@ protected:
         services.Users.Permissions[0] = services.Users.Permissions[1] = true;
         services.Users.FullName = u"Kowal Jan"_s;
         m_window = std::make_unique<tv::app::T_pb>(services, m_db->connection(), *m_query);
-        m_window->setProductEditor([this](tv::db::BrowseDataset& dataset, int mode) {
-            return tv::app::PbWindowHost::editProduct(m_services, dataset, mode);
-        });
+        m_window->setHost(&m_host);
         m_window->prepare(services.Users);
         m_window->FormActivate();
     }
@@ -68,6 +66,7 @@ protected:
     }
 
     tv::TVostekPlus m_services;
+    tv::app::ProgramBrowserHost m_host{m_services};
     std::unique_ptr<tv::app::T_pb> m_window;
 };
 

@@ -1,5 +1,5 @@
 #include "PrivateFbServer.h"
-#include "RecordedDialogs.h"
+#include "RecordingDbToolsHost.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -158,9 +158,9 @@ TEST_F(LostConnection, SqlHelpersAnswerErrorValuesThenWorkAgain)
 // request to terminate; the same call succeeds once the server is back.
 TEST_F(LostConnection, OpenDatabaseWithTheServerDownShowsTheErrorAndTerminates)
 {
-    tv::test::RecordedDialogs recorded;
+    tv::test::RecordingDbToolsHost recorded;
     tv::sql::TZR_DBTools tools;
-    tools.setDialogs(recorded.dialogs());
+    tools.setHost(&recorded);
     tools.setServerSettings(
         {m_server->prefix(), u"/etc/tervana/serwer.ini"_s, m_server->user(), m_server->password()});
 

@@ -150,15 +150,22 @@ TEST(EventKinds, ViewerRecordCarriesKindsInUseOnly)
     log.KindColours[7] = 0x123456;
     EXPECT_EQ(log.KindCount, 5);
 
-    std::optional<tv::log::LogViewerRecord> seen;
-    bool deleteAllowed = false;
-    log.setViewerOpener([&](const tv::log::LogViewerRecord& record, bool allowDelete) {
-        seen = record;
-        deleteAllowed = allowDelete;
-    });
+    struct ViewerHost final : tv::log::LogHost
+    {
+        std::optional<tv::log::LogViewerRecord> seen;
+        bool deleteAllowed = false;
+        void showViewer(const tv::log::LogViewerRecord& record, bool allowDelete) override
+        {
+            seen = record;
+            deleteAllowed = allowDelete;
+        }
+    } host;
+    log.ShowViewer(true); // no host: nothing opens
+    log.setHost(&host);
     log.ShowViewer(true);
+    const auto& seen = host.seen;
     ASSERT_TRUE(seen.has_value());
-    EXPECT_TRUE(deleteAllowed);
+    EXPECT_TRUE(host.deleteAllowed);
     EXPECT_EQ(seen->title, u"Zdarzenia"_s);
     EXPECT_EQ(seen->kindCount, 5);
     EXPECT_EQ(seen->kindNames[4], u"Kasowanie komentarzy"_s);

@@ -1,3 +1,4 @@
+#include "RecordingDbToolsHost.h"
 #include "SchemaTestUtil.h"
 #include "schema/DatabaseDef.h"
 #include "schema/InstallationChecker.h"
@@ -83,11 +84,8 @@ TEST_F(ServerInstallation, ToolCreatesAndChecksOnTheServerAndTheProgramOpensThem
     EXPECT_TRUE(out.contains(m_prefix + u"tvk5.fdb: OK"_s)) << out.toStdString();
 
     tv::sql::TZR_DBTools tools;
-    QStringList calls;
-    tools.setDialogs({[&] { calls.append(u"centre"_s); },
-                      [&](const tv::sql::DbErrorDialogArgs&) { calls.append(u"ddberror"_s); },
-                      [&](const QString&, int) { calls.append(u"Dok1"_s); },
-                      [&] { calls.append(u"terminate"_s); }});
+    tv::test::RecordingDbToolsHost host;
+    tools.setHost(&host);
     tools.setServerSettings({m_prefix, u"serwer.ini"_s, m_user, m_password});
     tv::db::FbConnection main;
     ASSERT_TRUE(tools.OpenDatabase(main, u"tvk5.fdb"_s, {}));
@@ -98,11 +96,11 @@ TEST_F(ServerInstallation, ToolCreatesAndChecksOnTheServerAndTheProgramOpensThem
     tv::db::FbConnection photo;
     ASSERT_TRUE(tools.OpenDatabase(photo, u"fotobase.fdb"_s, {}));
     EXPECT_EQ(photo.dialect(), 1);
-    EXPECT_TRUE(calls.isEmpty()) << calls.join(u',').toStdString();
+    EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(u',').toStdString();
 
     tv::db::FbConnection missing;
     EXPECT_FALSE(tools.OpenDatabase(missing, u"brak.fdb"_s, {}));
-    EXPECT_EQ(calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
+    EXPECT_EQ(host.calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
 }
 
 TEST_F(ServerInstallation, CheckReportsADatabaseTheServerCannotOpen)

@@ -56,14 +56,9 @@ TEST(DatabaseInfoText, SizeGoesThroughTheNumberPatternAndNamesAreEscaped)
     EXPECT_TRUE(html.contains(u"srv:/a&amp;b&lt;c&gt;.fdb</font>"_s)) << html.toStdString();
 }
 
-class DatabaseInfo : public tv::test::InstallationFixture
+// The information window: keeps what it was asked to show; OK unless cancelled.
+struct HtmlHost final : tv::sql::InfoHost
 {
-};
-
-TEST_F(DatabaseInfo, ShowDatabaseInfoShowsNamesAndAllocatedSizes)
-{
-    auto main = installed().open(DatabaseKind::Main);
-    auto file = installed().open(DatabaseKind::File);
     struct Shown
     {
         bool cancel = true;
@@ -73,12 +68,27 @@ TEST_F(DatabaseInfo, ShowDatabaseInfoShowsNamesAndAllocatedSizes)
         int width = -1;
         int height = -1;
     } shown;
+
+    int showHtml(bool cancel, int sizeCode, const QString& caption, const QString& html, int width,
+                 int height) override
+    {
+        shown = {cancel, sizeCode, caption, html, width, height};
+        return cancel ? 0 : 1;
+    }
+};
+
+class DatabaseInfo : public tv::test::InstallationFixture
+{
+};
+
+TEST_F(DatabaseInfo, ShowDatabaseInfoShowsNamesAndAllocatedSizes)
+{
+    auto main = installed().open(DatabaseKind::Main);
+    auto file = installed().open(DatabaseKind::File);
+    HtmlHost host;
     tv::sql::TZR_Info info;
-    info.setShowHtml(
-        [&](bool cancel, int sizeCode, const QString& caption, const QString& html, int w, int h) {
-            shown = {cancel, sizeCode, caption, html, w, h};
-            return 1;
-        });
+    info.setHost(&host);
+    const HtmlHost::Shown& shown = host.shown;
 
     const QString html = info.ShowDatabaseInfo(*main, nullptr, file.get());
 
@@ -108,15 +118,17 @@ TEST(TZR_Info, ShowHtmlPassesEverythingOnAndAnswersZeroWithoutAWindow)
 {
     tv::sql::TZR_Info info;
     EXPECT_EQ(info.ShowHtml(true, 1, u"c"_s, u"t"_s, 0, 0), 0);
-    QString seen;
-    info.setShowHtml(
-        [&](bool cancel, int sizeCode, const QString& caption, const QString& html, int w, int h) {
-            seen = u"%1 %2 %3 %4 %5 %6"_s.arg(cancel).arg(sizeCode).arg(caption, html).arg(w).arg(h);
-            return cancel ? 0 : 1;
-        });
+    HtmlHost host;
+    info.setHost(&host);
     EXPECT_EQ(info.ShowHtml(false, 99, u"Tytuł"_s, u"<b>x</b>"_s, 300, 200), 1);
-    EXPECT_EQ(seen, u"0 99 Tytuł <b>x</b> 300 200"_s);
+    EXPECT_FALSE(host.shown.cancel);
+    EXPECT_EQ(host.shown.sizeCode, 99);
+    EXPECT_EQ(host.shown.caption, u"Tytuł"_s);
+    EXPECT_EQ(host.shown.html, u"<b>x</b>"_s);
+    EXPECT_EQ(host.shown.width, 300);
+    EXPECT_EQ(host.shown.height, 200);
     EXPECT_EQ(info.ShowHtml(true, 0, {}, {}, 0, 0), 0);
+    EXPECT_TRUE(host.shown.cancel);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "InstallationFixture.h"
+#include "RecordingDbToolsHost.h"
 #include "SchemaTestUtil.h"
 #include "TempDir.h"
 #include "db/FbError.h"
@@ -14,44 +15,18 @@ using tv::sql::TZR_DBTools;
 
 namespace {
 
-// Records what the tools ask of the dialog library, in order.
-struct DialogRecorder
-{
-    QStringList calls;
-    DbErrorDialogArgs errorArgs;
-    QString message;
-    int messageScheme = -1;
-
-    tv::sql::DbToolsDialogs dialogs()
-    {
-        return {
-            [this] { calls.append(u"centre"_s); },
-            [this](const DbErrorDialogArgs& args) {
-                calls.append(u"ddberror"_s);
-                errorArgs = args;
-            },
-            [this](const QString& text, int scheme) {
-                calls.append(u"Dok1"_s);
-                message = text;
-                messageScheme = scheme;
-            },
-            [this] { calls.append(u"terminate"_s); },
-        };
-    }
-};
-
 class DbTools : public tv::test::InstallationFixture
 {
 protected:
     void SetUp() override
     {
         InstallationFixture::SetUp();
-        m_tools.setDialogs(m_recorder.dialogs());
+        m_tools.setHost(&m_recorder);
         m_tools.setServerSettings(
             {installed().prefix(), u"/opt/tervana/serwer.ini"_s, installed().user(), installed().password()});
     }
 
-    DialogRecorder m_recorder;
+    tv::test::RecordingDbToolsHost m_recorder;
     TZR_DBTools m_tools;
 };
 
@@ -78,12 +53,12 @@ TEST_F(DbTools, OpenDatabaseFailureShowsTheErrorWindowAndTerminates)
     EXPECT_FALSE(m_tools.OpenDatabase(connection, u"tvk5.fdb"_s, u""_s));
     EXPECT_FALSE(connection.isConnected());
     EXPECT_EQ(m_recorder.calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
-    EXPECT_EQ(m_recorder.errorArgs.title, u"Brak połączenia z bazą danych"_s);
-    EXPECT_EQ(m_recorder.errorArgs.subtitle, QString());
-    EXPECT_EQ(m_recorder.errorArgs.iniFilePath, u"/opt/tervana/serwer.ini"_s);
-    EXPECT_EQ(m_recorder.errorArgs.databaseName, empty.path() + u"tvk5.fdb"_s);
-    EXPECT_FALSE(m_recorder.errorArgs.errorText.isEmpty());
-    EXPECT_EQ(m_recorder.errorArgs.scheme, 2);
+    EXPECT_EQ(m_recorder.shown.title, u"Brak połączenia z bazą danych"_s);
+    EXPECT_EQ(m_recorder.shown.subtitle, QString());
+    EXPECT_EQ(m_recorder.shown.iniFilePath, u"/opt/tervana/serwer.ini"_s);
+    EXPECT_EQ(m_recorder.shown.databaseName, empty.path() + u"tvk5.fdb"_s);
+    EXPECT_FALSE(m_recorder.shown.errorText.isEmpty());
+    EXPECT_EQ(m_recorder.shown.scheme, 2);
 }
 
 TEST_F(DbTools, VersionCheckOutcomes)
@@ -106,8 +81,7 @@ TEST_F(DbTools, VersionCheckOutcomes)
         SCOPED_TRACE(c.name);
         if (!c.setUp.isEmpty())
             tv::test::execCommitted(*installed().open(DatabaseKind::Main), c.setUp);
-        m_recorder = {};
-        m_tools.setDialogs(m_recorder.dialogs());
+        m_recorder.clear();
         auto main = installed().open(DatabaseKind::Main);
         tv::db::FbTransaction transaction(*main);
         tv::db::FbQuery query(*main, transaction);

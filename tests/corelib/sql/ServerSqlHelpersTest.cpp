@@ -1,4 +1,4 @@
-#include "RecordedDialogs.h"
+#include "RecordingDbToolsHost.h"
 #include "SchemaTestUtil.h"
 #include "db/BrowseDataset.h"
 #include "db/FbError.h"
@@ -152,9 +152,9 @@ TEST_F(ServerSqlHelpers, PolishUpperCaseFindsLowerCaseOnTheServerAndInTheDataset
 
 TEST_F(ServerSqlHelpers, OpenDatabaseWithAWrongPasswordShowsTheErrorAndTerminates)
 {
-    tv::test::RecordedDialogs recorded;
+    tv::test::RecordingDbToolsHost recorded;
     tv::sql::TZR_DBTools tools;
-    tools.setDialogs(recorded.dialogs());
+    tools.setHost(&recorded);
     tools.setServerSettings({m_prefix, u"serwer.ini"_s, m_user, m_password + u"x"_s});
 
     FbConnection connection;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace tv::db {
+class BrowseDataset;
+}
+namespace tv::records {
+class TMultiFiltr;
+}
+
+namespace tv::app {
+
+// The windows the product commands open: the record editor and the yes/no
+// question. The program supplies the real host, tests a recording one.
+class ProductCommandsHost
+{
+public:
+    virtual ~ProductCommandsHost() = default;
+
+    // The record editor on the product dataset (mode 0 add, 1 edit, 2
+    // clone); the saved product's id, or nothing when not saved.
+    virtual std::optional<int> editProduct(db::BrowseDataset& dataset, int mode) = 0;
+    virtual bool confirm(const QString& question) = 0;
+};
+
+// The windows of other parts that the main window opens.
+class BrowserHost : public ProductCommandsHost
+{
+public:
+    // The code of the quick search; empty when cancelled.
+    virtual QString askCode(QWidget* owner) = 0;
+    // Refreshes one of the tabs 1..5 for the current product.
+    virtual void fillTab(int tab) = 0;
+    virtual void openFilterBox() = 0;
+    virtual void openFindBox() = 0;
+    // The dictionary picker behind a filter panel's caption button; box 0
+    // "Grupa 1", 1 "Grupa 2", 2 "Dział". The list is re-read afterwards.
+    virtual void chooseFilter(records::TMultiFiltr* box, int which) = 0;
+    // Administration items whose windows come from other parts
+    // ("Ustawienia", the four dictionaries), by the item's text.
+    virtual void adminItem(const QString& item) = 0;
+};
+
+} // namespace tv::app
