@@ -11,20 +11,18 @@
 #include "util/TKDebugLink.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace tv {
 
 // The services object: every service of the core library under one roof.
 // The program creates one and hands it to the classes that need it; tests
 // build their own. Members are created in declaration order with the object
-// and never replaced; they carry their designed names.
+// and never replaced; they carry their designed names. Neither copied nor
+// moved: the record form holds references to its neighbours.
 class TVostekPlus final
 {
-    Q_DISABLE_COPY_MOVE(TVostekPlus)
-
 public:
-    TVostekPlus() = default;
-
     config::TZRConfig Config;
     users::TZR_Users Users{Config};
     // Reads ParentId and HookValues below through references; neither is
@@ -42,5 +40,7 @@ public:
     std::int32_t ParentId = 0;
     records::HookValueTable HookValues{};
 };
+
+static_assert(!std::is_copy_constructible_v<TVostekPlus> && !std::is_move_constructible_v<TVostekPlus>);
 
 } // namespace tv
