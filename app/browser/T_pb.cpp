@@ -14,7 +14,6 @@
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
 #include "services/TVostekPlus.h"
-#include "ui/VdxSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +30,6 @@ namespace tv::app {
 
 namespace {
 constexpr int kIdleRollbackMs = 5 * 60 * 1000;
-constexpr int kDialogScheme = 2;
 constexpr int kProductTab = 0;
 constexpr int kDescriptionsTab = 1;
 const QString kLayoutSection = u"up"_s;
