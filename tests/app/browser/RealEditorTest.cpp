@@ -51,10 +51,7 @@ protected:
         m_window->prepare(services.Users);
         m_window->FormActivate();
     }
-    void TearDown() override
-    {
-        m_window.reset();
-    }
+    void TearDown() override { m_window.reset(); }
 
     QString scalar(const QString& sql)
     {
