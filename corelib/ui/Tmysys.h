@@ -8,7 +8,7 @@ namespace tv::ui {
 
 // The generic helper: formatting utilities, window placement and the
 // one-statement SQL operations under one name, for a class that is handed
-// one. MysysSql is closed to derivation, so its operations sit in Sql.
+// one. The SQL operations keep their own member, Sql, as callers name them.
 class Tmysys final : public util::MysysUtil, public MysysWindow
 {
     Q_DISABLE_COPY_MOVE(Tmysys)
