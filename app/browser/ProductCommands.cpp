@@ -38,7 +38,7 @@ bool ProductCommands::add()
     if (!id)
         return false;
     rereadAt(*id);
-    log(u"Dodanie produktu "_s, currentName());
+    log(u"Dodanie produktu "_s, savedName(*id));
     return true;
 }
 
@@ -53,7 +53,7 @@ bool ProductCommands::edit()
         m_tabRefreshSuppressed = true;
         const auto release = qScopeGuard([this] { m_tabRefreshSuppressed = false; });
         rereadAt(*id);
-        log(u"Edycja produktu "_s, currentName());
+        log(u"Edycja produktu "_s, savedName(*id));
     }
     if (m_tabRefresh)
         m_tabRefresh();
@@ -75,7 +75,7 @@ bool ProductCommands::clone()
         q.param(u"newid"_s).setValue(newId);
     });
     rereadAt(newId);
-    log(u"Klonowanie produktu "_s, currentName());
+    log(u"Klonowanie produktu "_s, savedName(newId));
     return true;
 }
 
@@ -110,6 +110,17 @@ void ProductCommands::rereadAt(qint64 id)
 void ProductCommands::log(const QString& text, const QString& name)
 {
     m_services.Log.Write(kLogKind, m_services.Users.FullName, text + name);
+}
+
+QString ProductCommands::savedName(int id)
+{
+    // Filters or the archive may hide the saved product, so the list's
+    // current row can be another one.
+    const bool idle = !m_query.transaction().isActive();
+    QString name = sql::MysysSql().ReadStringById(m_query, id, u"ID"_s, u"NAZWA"_s, u"P_PROD"_s);
+    if (idle)
+        m_query.transaction().commit();
+    return name;
 }
 
 QString ProductCommands::currentName() const

@@ -57,6 +57,7 @@ private:
     void rereadAt(qint64 id);
     void log(const QString& text, const QString& name);
     QString currentName() const;
+    QString savedName(int id);
 
     TVostekPlus& m_services;
     ProductBrowser& m_browser;

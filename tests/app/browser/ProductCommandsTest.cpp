@@ -21,7 +21,7 @@ protected:
         BrowserTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        openList([] { return tv::app::ProductListState{}; });
+        openList([this] { return m_state; });
         m_commands = std::make_unique<ProductCommands>(*m_services, *m_browser, *m_query);
         m_commands->setHost(this);
     }
@@ -36,10 +36,12 @@ protected:
             id = 100 + m_modes.size();
         const QString name = mode == ProductCommands::Edit ? u"edited"_s : u"saved "_s + QString::number(id);
         if (mode == ProductCommands::Edit)
-            m_query->runFresh(u"update p_prod set nazwa = :n where id = :id"_s, [&](tv::db::FbQuery& q) {
-                q.param(u"n"_s).setValue(name);
-                q.param(u"id"_s).setValue(id);
-            });
+            m_query->runFresh(u"update p_prod set nazwa = :n, archiwum = :a where id = :id"_s,
+                              [&](tv::db::FbQuery& q) {
+                                  q.param(u"n"_s).setValue(name);
+                                  q.param(u"a"_s).setValue(m_editArchives ? 1 : 0);
+                                  q.param(u"id"_s).setValue(id);
+                              });
         else
             insert({id, name});
         return id;
@@ -63,7 +65,9 @@ protected:
     }
 
     std::unique_ptr<ProductCommands> m_commands;
+    tv::app::ProductListState m_state;
     QList<int> m_modes;
+    bool m_editArchives = false;
     bool m_editorSaves = true;
     QStringList m_questions;
     bool m_answer = true;
@@ -122,6 +126,35 @@ TEST_F(ProductCommandsTest, EditRereadsLocatesAndRefreshesTheTabOnce)
     EXPECT_TRUE(suppressedDuringReread);
     EXPECT_EQ(m_dataset->asInt(u"ID"_s), 2);
     EXPECT_EQ(logEntries(), QStringList({u"2|Nowak Anna|Edycja produktu edited"_s}));
+}
+
+TEST_F(ProductCommandsTest, LogNamesTheSavedProductWhenTheListHidesIt)
+{
+    grant({1, 2});
+    insert({1, u"Alfa"_s, u"G"_s});
+    insert({2, u"Beta"_s, u"G"_s});
+    m_state.filters.grupa1 = u"G"_s;
+    m_editArchives = true;
+    m_browser->sort();
+    // Added and cloned products have no group, the edited one is archived:
+    // none of them stays listed and the cursor lands on another product.
+    const struct
+    {
+        bool (ProductCommands::*run)();
+        QString entry;
+    } cases[] = {
+        {&ProductCommands::add, u"Dodanie produktu saved 101"_s},
+        {&ProductCommands::edit, u"Edycja produktu edited"_s},
+        {&ProductCommands::clone, u"Klonowanie produktu saved 103"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        ASSERT_FALSE(m_dataset->isEmpty());
+        EXPECT_TRUE((m_commands.get()->*c.run)());
+        EXPECT_NE(m_dataset->asString(u"NAZWA"_s), c.entry.section(u' ', 2));
+        EXPECT_EQ(logEntries().value(logEntries().size() - 1), u"2|Nowak Anna|"_s + c.entry);
+    }
+    EXPECT_EQ(names(*m_dataset).size(), 1);
 }
 
 TEST_F(ProductCommandsTest, EditAndCloneOnAnEmptyListDoNothing)
