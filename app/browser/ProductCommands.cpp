@@ -3,6 +3,7 @@
 #include "BrowserHost.h"
 #include "ProductBrowser.h"
 #include "db/BrowseDataset.h"
+#include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 #include "services/TVostekPlus.h"
@@ -82,16 +83,40 @@ bool ProductCommands::clone()
 bool ProductCommands::remove()
 {
     db::BrowseDataset& dataset = m_browser.dataset();
-    // Kept before the re-read moves the cursor to another product.
-    const QString name = currentName();
-    const int id = dataset.isEmpty() ? 0 : dataset.asInt(u"ID"_s);
-    if (!m_host || !m_host->confirm(u"Usunąć rekord "_s + name))
+    if (dataset.isEmpty() || !m_host)
         return false;
-    m_query.runFresh(u"execute procedure kasuj_prod(:idd)"_s,
-                     [&](db::FbQuery& q) { q.param(u"idd"_s).setValue(id); });
+    const int id = dataset.asInt(u"ID"_s);
+    if (!m_host->confirm(u"Usunąć rekord "_s + currentName()))
+        return false;
+    const std::optional<QString> name = deleteProduct(id);
     m_browser.sort();
-    log(u"Kasowanie produktu "_s, name);
+    if (!name)
+        return false;
+    log(u"Kasowanie produktu "_s, *name);
     return true;
+}
+
+std::optional<QString> ProductCommands::deleteProduct(int id)
+{
+    // Another station may have deleted it since the list was read.
+    std::optional<QString> name;
+    try {
+        m_query.beginFresh(u"select nazwa from p_prod where id = :id"_s);
+        m_query.param(u"id"_s).setValue(id);
+        m_query.exec();
+        if (!m_query.eof()) {
+            name = m_query.field(0).toString();
+            m_query.setSql(u"execute procedure kasuj_prod(:idd)"_s);
+            m_query.param(u"idd"_s).setValue(id);
+            m_query.exec();
+        }
+        m_query.transaction().commit();
+    } catch (const db::FbError&) {
+        if (m_query.transaction().isActive())
+            m_query.transaction().rollback();
+        throw;
+    }
+    return name;
 }
 
 std::optional<int> ProductCommands::openEditor(int mode)

@@ -58,6 +58,8 @@ private:
     void log(const QString& text, const QString& name);
     QString currentName() const;
     QString savedName(int id);
+    // The deleted product's name; nothing when no product had that id.
+    std::optional<QString> deleteProduct(int id);
 
     TVostekPlus& m_services;
     ProductBrowser& m_browser;

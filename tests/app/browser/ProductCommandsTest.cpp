@@ -209,6 +209,21 @@ TEST_F(ProductCommandsTest, DeleteAnsweredNoKeepsTheProduct)
     EXPECT_TRUE(logEntries().isEmpty());
 }
 
+TEST_F(ProductCommandsTest, DeleteLogsNothingWhenNothingWasDeleted)
+{
+    m_browser->sort();
+    EXPECT_FALSE(m_commands->remove()) << "empty list";
+    EXPECT_TRUE(m_questions.isEmpty());
+
+    insert({1, u"Alfa"_s});
+    m_browser->sort();
+    m_db->exec(u"delete from p_prod where id = 1"_s); // by another station
+    EXPECT_FALSE(m_commands->remove());
+    EXPECT_EQ(m_questions, QStringList({u"Usunąć rekord Alfa"_s}));
+    EXPECT_TRUE(m_dataset->isEmpty()) << "the list is re-read";
+    EXPECT_TRUE(logEntries().isEmpty());
+}
+
 TEST_F(ProductCommandsTest, FailingProcedureThrowsAndLeavesTheListAsItWas)
 {
     insert({1, u"Alfa"_s});
