@@ -25,6 +25,8 @@ public:
     // clone); the saved product's id, or nothing when not saved.
     virtual std::optional<int> editProduct(db::BrowseDataset& dataset, int mode) = 0;
     virtual bool confirm(const QString& question) = 0;
+    // A command the user's rights do not allow.
+    virtual void refuse(const QString& message) = 0;
 };
 
 // The windows of other parts that the main window opens.

@@ -31,9 +31,23 @@ bool ProductCommands::canAdd() const
            m_services.Users.HasPermission(kPermissionEdit);
 }
 
+bool ProductCommands::canChange() const
+{
+    return m_services.Users.HasPermission(kPermissionAdmin) ||
+           m_services.Users.HasPermission(kPermissionEdit);
+}
+
+bool ProductCommands::allowed(bool granted)
+{
+    // Hidden buttons are not enough: a command may be reached another way.
+    if (!granted && m_host)
+        m_host->refuse(u"Brak uprawnień do zmiany danych produktów."_s);
+    return granted;
+}
+
 bool ProductCommands::add()
 {
-    if (!canAdd())
+    if (!allowed(canAdd()))
         return false;
     const std::optional<int> id = openEditor(Add);
     if (!id)
@@ -45,7 +59,7 @@ bool ProductCommands::add()
 
 bool ProductCommands::edit()
 {
-    if (m_browser.dataset().isEmpty())
+    if (!allowed(canChange()) || m_browser.dataset().isEmpty())
         return false;
     const std::optional<int> id = openEditor(Edit);
     if (!id)
@@ -64,7 +78,7 @@ bool ProductCommands::edit()
 bool ProductCommands::clone()
 {
     db::BrowseDataset& dataset = m_browser.dataset();
-    if (dataset.isEmpty())
+    if (!allowed(canChange()) || dataset.isEmpty())
         return false;
     const int oldId = dataset.asInt(u"ID"_s);
     const std::optional<int> saved = openEditor(Clone);
@@ -83,7 +97,7 @@ bool ProductCommands::clone()
 bool ProductCommands::remove()
 {
     db::BrowseDataset& dataset = m_browser.dataset();
-    if (dataset.isEmpty() || !m_host)
+    if (!allowed(canChange()) || dataset.isEmpty() || !m_host)
         return false;
     const int id = dataset.asInt(u"ID"_s);
     if (!m_host->confirm(u"Usunąć rekord "_s + currentName()))

@@ -42,8 +42,11 @@ public:
     void setTabRefresh(TabRefresh refresh) { m_tabRefresh = std::move(refresh); }
     bool tabRefreshSuppressed() const { return m_tabRefreshSuppressed; }
 
-    // Adding needs both "Administracja" and "Edycja danych".
+    // Adding needs both "Administracja" and "Edycja danych"; editing,
+    // cloning and deleting either of them. Checked again by each command,
+    // which refuses with a message.
     bool canAdd() const;
+    bool canChange() const;
 
     // Each returns true when it changed the database. Database errors throw
     // db::FbError; the list is then not re-read.
@@ -53,6 +56,7 @@ public:
     bool remove();
 
 private:
+    bool allowed(bool granted);
     std::optional<int> openEditor(int mode);
     void rereadAt(qint64 id);
     void log(const QString& text, const QString& name);

@@ -26,6 +26,11 @@ bool ProgramBrowserHost::confirm(const QString& question)
     return ui::VdxSet::Dtaknie1(question, kQuestionScheme);
 }
 
+void ProgramBrowserHost::refuse(const QString& message)
+{
+    ui::VdxSet::Dok1(message, true, kQuestionScheme);
+}
+
 QString ProgramBrowserHost::askCode(QWidget* owner)
 {
     return Tgetkod::ask(owner);

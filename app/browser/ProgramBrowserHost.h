@@ -20,6 +20,7 @@ public:
 
     std::optional<int> editProduct(db::BrowseDataset& dataset, int mode) override;
     bool confirm(const QString& question) override;
+    void refuse(const QString& message) override;
     QString askCode(QWidget* owner) override;
     void fillTab(int tab) override;
     void openFilterBox() override;

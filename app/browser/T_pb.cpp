@@ -148,10 +148,7 @@ void T_pb::connectControls()
         m_editMode = !m_editMode;
         tedit_set();
     });
-    connect(m_ui.logout, &QPushButton::clicked, this, [this] {
-        m_services.Users.Logout();
-        close();
-    });
+    connect(m_ui.logout, &QPushButton::clicked, this, &T_pb::close);
     connect(m_browser.get(), &ProductBrowser::quickSearchChanged, this, &T_pb::onQuickSearchChanged);
     connect(m_browser.get(), &ProductBrowser::clearEnabledChanged, this, [this](bool enabled) {
         m_ui.clearFilters->setEnabled(enabled);
@@ -313,6 +310,10 @@ void T_pb::done(int result)
         if (m_transaction->isActive())
             m_transaction->commit();
     });
+    // However the window is left, the rights go with it.
+    m_services.Users.Logout();
+    m_rights = SessionRights{};
+    m_editMode = false;
     QDialog::done(result);
 }
 

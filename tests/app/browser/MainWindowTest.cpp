@@ -350,11 +350,43 @@ TEST_F(MainWindowTest, AdministrationMenuItems)
 TEST_F(MainWindowTest, AddButtonNeedsBothPermissions)
 {
     open({2});
+    tv::test::ModalDriver driver;
+    QString shown;
+    driver.expect(u"Tok1"_s, [&shown](tv::test::ModalWindow& box) {
+        shown = box.text(u"Label1"_s);
+        box.click(u"XiButton1"_s);
+    });
     control<QPushButton>(u"XiButtonAdd"_s)->click();
+    EXPECT_EQ(shown, u"Brak uprawnień do zmiany danych produktów."_s);
     EXPECT_EQ(m_host->editorOpened, 0);
     grant({1, 2});
     control<QPushButton>(u"XiButtonAdd"_s)->click();
     EXPECT_EQ(m_host->editorOpened, 1);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+// The rights end with the window, however it is closed; its commands then
+// refuse although their buttons are still there.
+TEST_F(MainWindowTest, ClosingLogsOutAndTheCommandsRefuse)
+{
+    T_pb& w = open({1, 2});
+    w.show();
+    w.close();
+    EXPECT_FALSE(m_services->Users.LoggedIn);
+    EXPECT_FALSE(m_services->Users.HasPermission(2));
+    tv::test::ModalDriver driver;
+    QStringList shown;
+    for (const QString& button : {u"XiButtonEdit"_s, u"XiButtonClone"_s, u"XiButtonDelete"_s}) {
+        driver.expect(u"Tok1"_s, [&shown](tv::test::ModalWindow& box) {
+            shown.append(box.text(u"Label1"_s));
+            box.click(u"XiButton1"_s);
+        });
+        control<QPushButton>(button)->click();
+    }
+    EXPECT_EQ(shown, QStringList(3, u"Brak uprawnień do zmiany danych produktów."_s));
+    EXPECT_EQ(m_host->editorOpened, 0);
+    EXPECT_EQ(column(u"select count(*) from p_prod"_s), QStringList({u"3"_s}));
+    EXPECT_EQ(driver.forcedCloses(), 0);
 }
 
 TEST_F(MainWindowTest, DeleteButtonAsksThroughTheQuestionDialog)

@@ -24,6 +24,7 @@ protected:
         openList([this] { return m_state; });
         m_commands = std::make_unique<ProductCommands>(*m_services, *m_browser, *m_query);
         m_commands->setHost(this);
+        grant({1, 2});
     }
 
     std::optional<int> editProduct(tv::db::BrowseDataset& dataset, int mode) override
@@ -53,6 +54,8 @@ protected:
         return m_answer;
     }
 
+    void refuse(const QString& message) override { m_refusals.append(message); }
+
     void TearDown() override
     {
         m_commands.reset();
@@ -70,6 +73,7 @@ protected:
     bool m_editArchives = false;
     bool m_editorSaves = true;
     QStringList m_questions;
+    QStringList m_refusals;
     bool m_answer = true;
 };
 
@@ -82,6 +86,7 @@ TEST_F(ProductCommandsTest, AddNeedsBothAdministrationAndDataEditing)
         EXPECT_FALSE(m_commands->add());
     }
     EXPECT_TRUE(m_modes.isEmpty());
+    EXPECT_EQ(m_refusals.size(), 4);
     EXPECT_TRUE(logEntries().isEmpty());
 
     grant({1, 2});
@@ -89,6 +94,44 @@ TEST_F(ProductCommandsTest, AddNeedsBothAdministrationAndDataEditing)
     EXPECT_EQ(m_modes, QList<int>({ProductCommands::Add}));
     EXPECT_EQ(m_dataset->asInt(u"ID"_s), 101);
     EXPECT_EQ(logEntries(), QStringList({u"2|Nowak Anna|Dodanie produktu saved 101"_s}));
+}
+
+TEST_F(ProductCommandsTest, EditCloneAndDeleteNeedAdministrationOrDataEditing)
+{
+    insert({1, u"Alfa"_s});
+    m_browser->sort();
+    const auto runAll = [this] {
+        QList<bool> changed;
+        for (auto run : {&ProductCommands::edit, &ProductCommands::clone, &ProductCommands::remove})
+            changed.append((m_commands.get()->*run)());
+        return changed;
+    };
+    m_answer = false;
+    const struct
+    {
+        std::initializer_list<int> permissions;
+        bool allowed;
+    } cases[] = {{{}, false}, {{3, 4, 5, 6, 7, 8, 9}, false}, {{1}, true}, {{2}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.allowed);
+        grant(c.permissions);
+        m_modes.clear();
+        m_questions.clear();
+        m_refusals.clear();
+        m_editorSaves = false;
+        EXPECT_EQ(runAll(), QList<bool>(3, false));
+        if (c.allowed) {
+            EXPECT_EQ(m_modes, QList<int>({ProductCommands::Edit, ProductCommands::Clone}));
+            EXPECT_EQ(m_questions.size(), 1);
+            EXPECT_TRUE(m_refusals.isEmpty());
+        } else {
+            EXPECT_TRUE(m_modes.isEmpty());
+            EXPECT_TRUE(m_questions.isEmpty());
+            EXPECT_EQ(m_refusals, QStringList(3, u"Brak uprawnień do zmiany danych produktów."_s));
+        }
+    }
+    EXPECT_EQ(column(u"select nazwa from p_prod"_s), QStringList({u"Alfa"_s}));
+    EXPECT_TRUE(logEntries().isEmpty());
 }
 
 TEST_F(ProductCommandsTest, CancelledEditorChangesNothing)
