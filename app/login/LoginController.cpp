@@ -11,7 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace tv::app {
 
-LoginController::LoginController(TVostekPlus& services, TPDM& pdm) : m_services(services), m_pdm(pdm) {}
+LoginController::LoginController(TVostekPlus& services, TPDM& pdm, const util::Clock& clock)
+    : m_services(services), m_pdm(pdm), m_throttle(clock)
+{
+}
 
 bool LoginController::firstActivation()
 {
@@ -90,6 +93,8 @@ void LoginController::autoLogin()
 
 bool LoginController::login(const QString& password)
 {
+    if (secondsToWait() > 0 || password.isEmpty())
+        return false;
     bool ok = false;
     try {
         ok = m_services.Users.CheckPassword(password);
@@ -97,9 +102,14 @@ bool LoginController::login(const QString& password)
         m_pdm.pFibErrorHandler1.report(e);
         return false;
     }
-    if (ok)
-        enter();
-    return ok;
+    if (!ok) {
+        m_throttle.failed();
+        m_services.Log.Write(kLoginKind, QString(), u"Nieudane logowanie"_s);
+        return false;
+    }
+    m_throttle.succeeded();
+    enter();
+    return true;
 }
 
 void LoginController::enter()

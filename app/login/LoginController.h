@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/LoginThrottle.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,7 +24,7 @@ class LoginController final
 public:
     static constexpr int kLoginKind = 1;
 
-    LoginController(TVostekPlus& services, TPDM& pdm);
+    LoginController(TVostekPlus& services, TPDM& pdm, const util::Clock& clock);
 
     // Null: a login hands over to nothing.
     void setMainWindow(MainWindowHost* mainWindow) { m_mainWindow = mainWindow; }
@@ -38,7 +40,10 @@ public:
 
     // The password of the login field; true when it opened the main window.
     // Errors as for firstActivation().
+    // A failed attempt is logged without what was typed; an empty field is
+    // no attempt. While secondsToWait() runs every attempt is refused.
     bool login(const QString& password);
+    int secondsToWait() const { return m_throttle.secondsLeft(); }
 
 private:
     bool openDatabases();
@@ -53,6 +58,7 @@ private:
     MainWindowHost* m_mainWindow = nullptr;
     std::function<void()> m_terminate;
     bool m_activatedOnce = false;
+    users::LoginThrottle m_throttle;
 };
 
 } // namespace tv::app

@@ -24,7 +24,8 @@ TForm1::TForm1(QWidget* parent)
       m_prompt(new QLabel(u"Wpisz hasło i nacisnij przycisk Zaloguj lub Enter"_s, this)),
       m_password(new look::TxiEdit(this)), m_login(new look::XiButton(u"Zaloguj"_s, this)),
       m_minimise(new look::XiButton(u"minimalizuj"_s, this)),
-      m_close(new look::XiButton(u"zamknij program"_s, this)), m_version(new QLabel(u"wersja 5.06"_s, this))
+      m_close(new look::XiButton(u"zamknij program"_s, this)), m_version(new QLabel(u"wersja 5.06"_s, this)),
+      m_wait(new QLabel(this)), m_waitTimer(new QTimer(this))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tervana"_s);
@@ -38,6 +39,10 @@ TForm1::TForm1(QWidget* parent)
     m_close->setObjectName(u"XiButton3"_s);
     m_version->setObjectName(u"Label2"_s);
     m_version->setAlignment(Qt::AlignRight);
+    m_wait->setObjectName(u"LabelWait"_s);
+    m_wait->hide();
+    m_waitTimer->setInterval(1000);
+    connect(m_waitTimer, &QTimer::timeout, this, &TForm1::showWait);
 
     auto* small = new QHBoxLayout;
     small->addWidget(m_minimise);
@@ -45,6 +50,7 @@ TForm1::TForm1(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_password);
+    layout->addWidget(m_wait);
     layout->addWidget(m_login);
     layout->addLayout(small);
     layout->addWidget(m_version);
@@ -114,6 +120,20 @@ void TForm1::XiButton1Click()
     guarded([&] { entered = m_controller && m_controller->login(password); });
     if (!entered)
         m_password->setFocus();
+    showWait();
+}
+
+void TForm1::showWait()
+{
+    const int seconds = m_controller ? m_controller->secondsToWait() : 0;
+    m_wait->setVisible(seconds > 0);
+    if (seconds <= 0) {
+        m_waitTimer->stop();
+        return;
+    }
+    m_wait->setText(u"Zbyt wiele nieudanych prób. Następna próba za %1 s."_s.arg(seconds));
+    if (!m_waitTimer->isActive())
+        m_waitTimer->start();
 }
 
 void TForm1::XiButton2Click()

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QTimer;
 
 namespace tv::look {
 class TxiEdit;
@@ -42,6 +43,8 @@ protected:
 
 private:
     void watchKeys(QObject* object);
+    // The wait after repeated failures, counted down while it runs.
+    void showWait();
 
     LoginController* m_controller = nullptr;
     QLabel* m_prompt = nullptr;
@@ -50,6 +53,8 @@ private:
     look::XiButton* m_minimise = nullptr;
     look::XiButton* m_close = nullptr;
     QLabel* m_version = nullptr;
+    QLabel* m_wait = nullptr;
+    QTimer* m_waitTimer = nullptr;
     bool m_centred = false;
     bool m_activationQueued = false;
 };

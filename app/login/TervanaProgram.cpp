@@ -8,6 +8,7 @@
 #include "schema/DatabasePaths.h"
 #include "services/TVostekPlus.h"
 #include "ui/VdxSet.h"
+#include "util/Clock.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -86,7 +87,7 @@ bool TervanaProgram::start()
     m_pdm->DataModuleCreate();
     wireDialogs();
 
-    m_controller = std::make_unique<LoginController>(m_services, *m_pdm);
+    m_controller = std::make_unique<LoginController>(m_services, *m_pdm, util::Clock::instance());
     m_controller->setMainWindow(m_mainWindow);
     m_form1->setController(m_controller.get());
     if (qgetenv("TERVANA_TESTING") == "1" && qgetenv("TERVANA_QUIT_WHEN_SHOWN") == "1")

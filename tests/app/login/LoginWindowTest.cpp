@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "LoginFixture.h"
 #include "data/TPDM.h"
 #include "db/FbConnection.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <unistd.h>
 
@@ -87,7 +89,7 @@ TEST_F(LoginWindow, EnterOnAButtonLogsInToo)
     EXPECT_EQ(m_mainWindow.shown, 1);
 }
 
-TEST_F(LoginWindow, FailedAttemptEmptiesTheFieldAndShowsNothing)
+TEST_F(LoginWindow, FailedAttemptEmptiesTheFieldAndIsLoggedWithoutTheTypedText)
 {
     for (const QString& typed : {u"wrong"_s, QString()}) {
         QTest::keyClicks(field(), typed);
@@ -95,8 +97,49 @@ TEST_F(LoginWindow, FailedAttemptEmptiesTheFieldAndShowsNothing)
         EXPECT_EQ(field()->text(), QString());
     }
     EXPECT_EQ(m_mainWindow.shown, 0);
-    EXPECT_TRUE(logRows(1).isEmpty());
+    EXPECT_EQ(logRows(1), QStringList{u"|Nieudane logowanie"_s}) << "an empty field is no attempt";
     EXPECT_FALSE(m_services.Users.LoggedIn);
+}
+
+namespace {
+
+// The clock stands still unless the test moves it, so no test waits.
+class LoginWindowOnAClock : public LoginWindow
+{
+protected:
+    const QDateTime m_start{QDate(2026, 3, 2), QTime(8, 0)};
+    tv::test::FakeClock m_clock{m_start};
+};
+
+} // namespace
+
+TEST_F(LoginWindowOnAClock, AfterThreeFailuresTheWindowWaitsBeforeTheNextAttempt)
+{
+    const auto* wait = m_program->Form1().findChild<QLabel*>(u"LabelWait"_s);
+    ASSERT_NE(wait, nullptr);
+    const auto attempt = [this](const QString& typed) {
+        QTest::keyClicks(field(), typed);
+        QTest::keyClick(field(), Qt::Key_Return);
+    };
+    for (const QString& typed : {u"zle1"_s, u"zle2"_s}) {
+        attempt(typed);
+        EXPECT_TRUE(wait->isHidden());
+    }
+    attempt(u"zle3"_s);
+    EXPECT_FALSE(wait->isHidden());
+    EXPECT_EQ(wait->text(), u"Zbyt wiele nieudanych prób. Następna próba za 5 s."_s);
+
+    m_clock.setNow(m_start.addSecs(2));
+    attempt(m_adminPassword);
+    EXPECT_EQ(m_mainWindow.shown, 0) << "refused while the wait runs";
+    EXPECT_EQ(wait->text(), u"Zbyt wiele nieudanych prób. Następna próba za 3 s."_s);
+
+    m_clock.setNow(m_start.addSecs(5));
+    attempt(m_adminPassword);
+    EXPECT_EQ(m_mainWindow.shown, 1);
+    EXPECT_TRUE(wait->isHidden());
+    EXPECT_EQ(logRows(1), QStringList({u"|Nieudane logowanie"_s, u"|Nieudane logowanie"_s,
+                                       u"|Nieudane logowanie"_s, adminName() + u"|Logowanie"_s}));
 }
 
 TEST_F(LoginWindow, SecondActivationDoesNotReopenTheDatabases)
