@@ -1,6 +1,7 @@
 #include "logic/TextFileIo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -59,6 +60,23 @@ TEST(TextFileIo, SaveCreatesMissingFileAndReportsFailure)
     EXPECT_EQ(readAll(path), QByteArray("[a]\n"));
     EXPECT_THROW(TextFileIo::save(dir.filePath(u"brak/katalogu.ini"_s), u"x"_s, false), std::runtime_error);
     EXPECT_THROW(TextFileIo::save(QString(), u"x"_s, false), std::runtime_error);
+}
+
+TEST(TextFileIo, SaveNeverFollowsAPlantedLink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"cel.txt"_s);
+    writeAll(target, "cudzy plik");
+    const QString path = dir.filePath(u"serwer.ini"_s);
+    ASSERT_TRUE(QFile::link(target, path));
+    try {
+        TextFileIo::save(path, u"[sql]\n"_s, false);
+        ADD_FAILURE() << "written through the link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"dowiązaniem symbolicznym"_s)) << e.what();
+    }
+    EXPECT_EQ(readAll(target), QByteArray("cudzy plik"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }
 
 } // namespace
