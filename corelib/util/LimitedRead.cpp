@@ -1,7 +1,12 @@
 #include "LimitedRead.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tv::util {
 
@@ -38,24 +43,30 @@ LimitedRead readLimited(const QString& path, qint64 maxBytes, QByteArray& data, 
     const auto cannotRead = [&](const QString& why) {
         return fail(LimitedRead::CannotOpen, u"Nie można odczytać pliku „%1”: %2"_s.arg(path, why));
     };
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return cannotRead(file.errorString());
+    if (path.isEmpty())
+        return cannotRead(u"brak nazwy"_s);
+    // Non-blocking, so that a pipe under the name cannot hold the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return cannotRead(QString::fromLocal8Bit(std::strerror(errno)));
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat st
     {
     };
-    if (::fstat(file.handle(), &st) != 0 || S_ISDIR(st.st_mode))
-        return cannotRead(u"to nie jest plik"_s);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return cannotRead(u"to nie jest zwykły plik"_s);
     if (st.st_size > maxBytes)
         return fail(LimitedRead::TooLarge, tooLargeMessage(path, st.st_size, maxBytes));
-    // Pipes and devices tell no size, and a file may grow while it is read:
-    // reading stops one byte past the limit.
+    // The file may grow while it is read: reading stops one byte past the limit.
     data.reserve(qsizetype(st.st_size) + 1);
     char buffer[64 * 1024];
     for (;;) {
-        const qint64 got = file.read(buffer, qMin<qint64>(sizeof buffer, maxBytes + 1 - data.size()));
+        const ssize_t got =
+            ::read(fd, buffer, std::size_t(qMin<qint64>(sizeof buffer, maxBytes + 1 - data.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
-            return cannotRead(file.errorString());
+            return cannotRead(QString::fromLocal8Bit(std::strerror(errno)));
         if (got == 0)
             return LimitedRead::Read;
         data.append(buffer, qsizetype(got));

@@ -8,11 +8,12 @@ namespace tv::util {
 // Files from outside are read whole only up to a size that fits their
 // purpose: the size is taken from the open file before anything is read, and
 // a file that grows meanwhile is read no further than one byte past the
-// limit, so no file can fill the memory.
+// limit, so no file can fill the memory. Only plain files are read (a link
+// to one too); a pipe or a device under the name is refused at once.
 enum class LimitedRead
 {
     Read,
-    CannotOpen, // missing, a folder, no rights
+    CannotOpen, // missing, not a plain file, no rights
     TooLarge
 };
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using tv::util::LimitedRead;
@@ -38,23 +39,33 @@ TEST(LimitedRead, LargerFileIsRefusedWithItsSizeAndTheLimit)
     EXPECT_EQ(error, u"Plik „%1” jest za duży: 66.3 MB (dopuszczalne najwyżej 4 MB)."_s.arg(path));
 }
 
-TEST(LimitedRead, EndlessDeviceStopsPastTheLimit)
+TEST(LimitedRead, OnlyPlainFilesAreRead)
 {
-    // A device tells no size; reading stops one byte past the limit.
+    // A pipe nobody writes to would hold a blocking read for ever; a device
+    // may never end. Both are refused at once, like a folder.
+    tv::test::TempDir dir;
+    const QString pipe = dir.filePath(u"potok"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = dir.filePath(u"dowiazanie.txt"_s);
+    ASSERT_TRUE(QFile::link(dir.writeFile(u"cel.txt"_s, "tekst"), link));
     QByteArray data;
     QString error;
-    EXPECT_EQ(readLimited(u"/dev/zero"_s, 4096, data, &error), LimitedRead::TooLarge);
-    EXPECT_EQ(error, u"Plik „/dev/zero” jest za duży (dopuszczalne najwyżej 4 KB)."_s);
+    for (const QString& path : {pipe, u"/dev/zero"_s, dir.path()}) {
+        EXPECT_EQ(readLimited(path, 4096, data, &error), LimitedRead::CannotOpen) << path.toStdString();
+        EXPECT_EQ(error, u"Nie można odczytać pliku „%1”: to nie jest zwykły plik"_s.arg(path));
+    }
+    // A link to a plain file reads it.
+    EXPECT_EQ(readLimited(link, 4096, data, &error), LimitedRead::Read);
+    EXPECT_EQ(data, QByteArray("tekst"));
 }
 
-TEST(LimitedRead, MissingFileOrFolderCannotBeOpened)
+TEST(LimitedRead, MissingFileCannotBeOpened)
 {
     tv::test::TempDir dir;
     QByteArray data;
     QString error;
     EXPECT_EQ(readLimited(dir.filePath(u"brak.txt"_s), 10, data, &error), LimitedRead::CannotOpen);
     EXPECT_TRUE(error.startsWith(u"Nie można odczytać pliku"_s)) << error.toStdString();
-    EXPECT_EQ(readLimited(dir.path(), 10, data, &error), LimitedRead::CannotOpen);
     EXPECT_EQ(readLimited(QString(), 10, data, &error), LimitedRead::CannotOpen);
 }
 
