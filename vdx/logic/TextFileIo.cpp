@@ -1,11 +1,11 @@
 #include "logic/TextFileIo.h"
 
 #include "ini/IniFile.h"
+#include "util/AppError.h"
 #include "util/AtomicFile.h"
 #include "util/LimitedRead.h"
 
 #include <QFileInfo>
-#include <stdexcept>
 
 namespace tv::vdx {
 
@@ -23,7 +23,7 @@ std::optional<LoadedText> TextFileIo::load(const QString& path)
     case util::LimitedRead::CannotOpen:
         return std::nullopt;
     case util::LimitedRead::TooLarge:
-        throw std::runtime_error(error.toStdString());
+        throw util::AppError(error);
     }
     LoadedText loaded;
     loaded.crlf = raw.contains("\r\n");
@@ -38,7 +38,7 @@ void TextFileIo::save(const QString& path, const QString& text, bool crlf)
         lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QString error;
     if (!util::AtomicFile::write(path, lines.toUtf8(), &error))
-        throw std::runtime_error(error.toStdString());
+        throw util::AppError(error);
 }
 
 } // namespace tv::vdx

@@ -21,13 +21,13 @@ public:
     static const qint64 MaxFileSize;
 
     // The file's text, or nullopt when it does not exist or cannot be read.
-    // Throws std::runtime_error with a message for the user when it is over
+    // Throws util::AppError with a message for the user when it is over
     // MaxFileSize, so that an editor never starts empty over it.
     static std::optional<LoadedText> load(const QString& path);
 
     // Replaces the file with text (lines ended by "\n") in the given line
     // end, as util::AtomicFile does; creates it when missing. Throws
-    // std::runtime_error with a message for the user when it cannot be written.
+    // util::AppError with a message for the user when it cannot be written.
     static void save(const QString& path, const QString& text, bool crlf);
 };
 

@@ -3,13 +3,13 @@
 #include "logic/RtfReader.h"
 #include "logic/TextFileIo.h"
 #include "logic/TipsFile.h"
+#include "util/AppError.h"
 #include "util/LimitedRead.h"
 
 #include <QFile>
 #include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace tv::vdx;
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const QString& path) {
                                     try {
                                         return TextFileIo::load(path) ? u"<read>"_s : u"<missing>"_s;
-                                    } catch (const std::runtime_error& e) {
-                                        return QString::fromStdString(e.what());
+                                    } catch (const tv::util::AppError& e) {
+                                        return e.message();
                                     }
                                 }},
                       Oversized{"SessionStore", QByteArray("mozLz40\0\x10\0\0\0", 12),

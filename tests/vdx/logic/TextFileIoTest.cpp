@@ -1,10 +1,11 @@
 #include "logic/TextFileIo.h"
 
+#include "util/AppError.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using tv::vdx::TextFileIo;
 using namespace Qt::StringLiterals;
@@ -58,8 +59,8 @@ TEST(TextFileIo, SaveCreatesMissingFileAndReportsFailure)
     const QString path = dir.filePath(u"nowy.ini"_s);
     TextFileIo::save(path, u"[a]\n"_s, false);
     EXPECT_EQ(readAll(path), QByteArray("[a]\n"));
-    EXPECT_THROW(TextFileIo::save(dir.filePath(u"brak/katalogu.ini"_s), u"x"_s, false), std::runtime_error);
-    EXPECT_THROW(TextFileIo::save(QString(), u"x"_s, false), std::runtime_error);
+    EXPECT_THROW(TextFileIo::save(dir.filePath(u"brak/katalogu.ini"_s), u"x"_s, false), tv::util::AppError);
+    EXPECT_THROW(TextFileIo::save(QString(), u"x"_s, false), tv::util::AppError);
 }
 
 TEST(TextFileIo, SaveNeverFollowsAPlantedLink)
@@ -72,8 +73,8 @@ TEST(TextFileIo, SaveNeverFollowsAPlantedLink)
     try {
         TextFileIo::save(path, u"[sql]\n"_s, false);
         ADD_FAILURE() << "written through the link";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"dowiązaniem symbolicznym"_s)) << e.what();
+    } catch (const tv::util::AppError& e) {
+        EXPECT_TRUE(e.message().contains(u"dowiązaniem symbolicznym"_s)) << e.what();
     }
     EXPECT_EQ(readAll(target), QByteArray("cudzy plik"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
