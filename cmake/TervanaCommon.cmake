@@ -70,3 +70,22 @@ function(tervana_use_pch target kind)
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# Adds a libFuzzer target for a reader of outside files (clang,
+# -DTERVANA_FUZZ=ON); ctest runs it for a bounded time from its seed corpus,
+# writing what it finds under the build folder.
+#   tervana_add_fuzz(NAME <name> CORPUS <folder> SOURCES ... [LIBS ...] [ENVIRONMENT ...])
+function(tervana_add_fuzz)
+    cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    add_executable(${F_NAME} ${F_SOURCES})
+    target_include_directories(${F_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/corelib ${PROJECT_SOURCE_DIR}/vdx)
+    target_link_libraries(${F_NAME} PRIVATE tervana_common ${F_LIBS})
+    target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+    set(found ${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}-found)
+    file(MAKE_DIRECTORY ${found})
+    add_test(NAME ${F_NAME}
+             COMMAND ${F_NAME} -max_total_time=60 -timeout=10 -rss_limit_mb=2048 ${found} ${F_CORPUS})
+    set_tests_properties(${F_NAME} PROPERTIES LABELS fuzz
+                         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;${F_ENVIRONMENT}")
+endfunction()

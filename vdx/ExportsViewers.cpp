@@ -15,6 +15,7 @@
 #include "logic/TipsSettings.h"
 #include "vdx.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -55,7 +56,12 @@ const char* Dgetielink(const char* caption, uint8_t scheme)
     return guardedCall("Dgetielink", EmptyText, [&] {
         TextResults::store("Dgetielink", QString());
         Tgetie1 window;
-        window.setup(hostText(caption), BrowserSession::openTabs(QDir::homePath()), scheme);
+        QStringList problems;
+        const QList<BrowserTab> tabs = BrowserSession::openTabs(QDir::homePath(), &problems);
+        // A store that was refused only leaves its tabs out of the list.
+        for (const QString& problem : std::as_const(problems))
+            qWarning().noquote() << problem;
+        window.setup(hostText(caption), tabs, scheme);
         window.runModal();
         return TextResults::store("Dgetielink", window.result());
     });

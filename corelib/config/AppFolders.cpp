@@ -65,4 +65,27 @@ bool ensurePrivateFolder(const QString& folder, QString* error)
     return true;
 }
 
+QString temporaryFolder(QString* error)
+{
+    const QString usual = systemTemp() + u"quorix_temporary/"_s;
+    const QByteArray native = QFile::encodeName(usual.chopped(1));
+    if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST) {
+        struct stat st
+        {
+        };
+        // Nobody else may have put anything in it, not even before today.
+        if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 022) == 0 &&
+            ((st.st_mode & 07777) == 0700 || ::chmod(native.constData(), 0700) == 0))
+            return usual;
+    }
+    QByteArray pattern = QFile::encodeName(systemTemp() + u"quorix_temporary-XXXXXX"_s);
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    return withSlash(QFile::decodeName(pattern));
+}
+
 } // namespace tv::config::AppFolders

@@ -26,5 +26,13 @@ QString withSlash(const QString& folder);
 // another user, so that nothing is written where someone else controls it.
 bool ensurePrivateFolder(const QString& folder, QString* error = nullptr);
 
+// The program's temporary folder: the system temporary folder +
+// "quorix_temporary/" when that is a real folder of this user into which no
+// one else could write (its mode is made 0700); otherwise, since the name may
+// be someone else's, a new folder the program makes itself under the system
+// temporary folder ("quorix_temporary-XXXXXX/", mode 0700). Empty (with a
+// reason) only when neither can be had.
+QString temporaryFolder(QString* error = nullptr);
+
 } // namespace AppFolders
 } // namespace tv::config

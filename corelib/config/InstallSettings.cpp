@@ -2,13 +2,11 @@
 
 #include "config/AppFolders.h"
 #include "ini/IniFile.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,39 +27,6 @@ bool setError(QString* error, const QString& why)
     if (error)
         *error = why;
     return false;
-}
-
-QString lastOsError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// mkstemp creates the file at 0600, so the secret is never readable by others,
-// not even for a moment; the rename replaces the old file in one step.
-bool writePrivateFile(const QString& fileName, const QByteArray& bytes, QString* error)
-{
-    QByteArray pattern = QFile::encodeName(fileName) + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return setError(error, lastOsError());
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    const bool ok = written == bytes.size() && ::fsync(fd) == 0;
-    const QString why = lastOsError();
-    ::close(fd);
-    if (!ok || ::rename(pattern.constData(), QFile::encodeName(fileName).constData()) != 0) {
-        const QString reason = ok ? lastOsError() : why;
-        ::unlink(pattern.constData());
-        return setError(error, reason);
-    }
-    return true;
 }
 
 } // namespace
@@ -106,7 +71,9 @@ bool InstallSettings::save(QString* error)
                     doc.setValue(kSection, u"EmergencyHash"_s, m_emergencyHash);
     if (!ok)
         return setError(error, u"a value cannot be stored in one line"_s);
-    return writePrivateFile(m_fileName, doc.toText().toUtf8(), error);
+    // Owner-only from its first byte, and never through a planted link.
+    return util::AtomicFile::write(m_fileName, doc.toText().toUtf8(), error,
+                                   util::AtomicFile::Access::OwnerOnly);
 }
 
 bool InstallSettings::setEmergencyPassword(const QString& password)

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <unistd.h>
 
 namespace tv::config {
 
@@ -22,20 +21,6 @@ namespace {
 // A project file of this name beside the program marks a development folder,
 // where the libraries may live elsewhere.
 const QString kDevelopmentMarkerSuffix = u".pro"_s;
-
-QString privateTempFolder()
-{
-    const QString shared = AppFolders::systemTemp() + u"quorix_temporary/"_s;
-    QString why;
-    if (AppFolders::ensurePrivateFolder(shared, &why))
-        return shared;
-    // On a machine with several users the shared name may belong to someone else.
-    const QString own =
-        AppFolders::systemTemp() + u"quorix_temporary-"_s + QString::number(::geteuid()) + u'/';
-    if (!AppFolders::ensurePrivateFolder(own, &why))
-        qWarning().noquote() << u"Temporary folder not usable:"_s << own << why;
-    return own;
-}
 
 } // namespace
 
@@ -89,7 +74,10 @@ void TZRConfig::Prepare()
     LayoutIni.setFileName(stationName.left(stationName.size() - 4) + u"LSets.ini"_s);
     InfoLines.append(u"setini: "_s + stationName);
 
-    TempFolder = privateTempFolder();
+    QString why;
+    TempFolder = AppFolders::temporaryFolder(&why);
+    if (TempFolder.isEmpty())
+        qWarning().noquote() << u"No temporary folder:"_s << why;
     InfoLines.append(u"temp: "_s + TempFolder);
 
     if (ServerIniName.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "ValueCompare.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tv::db {
@@ -38,6 +40,9 @@ struct FilterExpression::Node
     QVariant literal;
     std::unique_ptr<Node> left;
     std::unique_ptr<Node> right;
+    // The operands of Or and And, in order: a chain is one node, so its
+    // length never adds depth.
+    std::vector<std::unique_ptr<Node>> terms;
 };
 
 namespace {
@@ -119,29 +124,54 @@ private:
         return node;
     }
 
-    std::unique_ptr<Node> parseOr()
+    // One more level of parentheses, NOT or function for as long as it lives.
+    class Level final
     {
-        auto node = parseAnd();
-        while (isKeyword(u"or")) {
+    public:
+        explicit Level(Parser& parser) : m_parser(parser)
+        {
+            if (++m_parser.m_depth > FilterExpression::MaxNesting)
+                m_parser.fail(u"wyrażenie jest zagnieżdżone zbyt głęboko (najwięcej %1 poziomów)"_s.arg(
+                    FilterExpression::MaxNesting));
+        }
+        ~Level() { --m_parser.m_depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
+    template <typename Operand>
+    std::unique_ptr<Node> chain(Node::Kind kind, const char16_t* keyword, Operand operand)
+    {
+        auto first = operand();
+        if (!isKeyword(keyword))
+            return first;
+        auto node = std::make_unique<Node>();
+        node->kind = kind;
+        node->terms.push_back(std::move(first));
+        while (isKeyword(keyword)) {
             advance();
-            node = binary(Node::Kind::Or, std::move(node), parseAnd());
+            node->terms.push_back(operand());
         }
         return node;
     }
 
+    std::unique_ptr<Node> parseOr()
+    {
+        return chain(Node::Kind::Or, u"or", [this] { return parseAnd(); });
+    }
+
     std::unique_ptr<Node> parseAnd()
     {
-        auto node = parseNot();
-        while (isKeyword(u"and")) {
-            advance();
-            node = binary(Node::Kind::And, std::move(node), parseNot());
-        }
-        return node;
+        return chain(Node::Kind::And, u"and", [this] { return parseNot(); });
     }
 
     std::unique_ptr<Node> parseNot()
     {
         if (isKeyword(u"not")) {
+            const Level level(*this);
             advance();
             return binary(Node::Kind::Not, parseNot(), nullptr);
         }
@@ -151,6 +181,7 @@ private:
     std::unique_ptr<Node> parsePrimary()
     {
         if (isSymbol(u"(")) {
+            const Level level(*this);
             advance();
             auto node = parseOr();
             expectSymbol(u")");
@@ -165,6 +196,7 @@ private:
     const QString& m_text;
     const FilterExpression::FieldResolver& m_resolver;
     qsizetype m_pos = 0;
+    int m_depth = 0;
     Token m_token;
     QString m_error;
 };
@@ -278,6 +310,7 @@ std::unique_ptr<Node> Parser::parseOperand()
         const bool upper = name.compare(u"upper"_s, Qt::CaseInsensitive) == 0;
         if (!upper && name.compare(u"lower"_s, Qt::CaseInsensitive) != 0)
             fail(u"nieznana funkcja „%1”"_s.arg(name));
+        const Level level(*this);
         advance();
         node->kind = upper ? Node::Kind::Upper : Node::Kind::Lower;
         node->left = parseOperand();
@@ -355,9 +388,11 @@ bool test(const Node& node, const std::vector<QVariant>& row, Qt::CaseSensitivit
 {
     switch (node.kind) {
     case Node::Kind::Or:
-        return test(*node.left, row, cs) || test(*node.right, row, cs);
+        return std::any_of(node.terms.begin(), node.terms.end(),
+                           [&](const auto& term) { return test(*term, row, cs); });
     case Node::Kind::And:
-        return test(*node.left, row, cs) && test(*node.right, row, cs);
+        return std::all_of(node.terms.begin(), node.terms.end(),
+                           [&](const auto& term) { return test(*term, row, cs); });
     case Node::Kind::Not:
         return !test(*node.left, row, cs);
     case Node::Kind::IsNull:

@@ -14,10 +14,14 @@ namespace tv::db {
 // Comparisons = <> != < > <= >=, [NOT] LIKE with % and _, IS [NOT] NULL,
 // AND, OR, NOT, parentheses, upper()/lower(), 'text' (quote doubled inside)
 // and numbers. Keywords and field names are case-insensitive; a comparison
-// with NULL is false.
+// with NULL is false. Parentheses, NOT and functions nest at most MaxNesting
+// deep; AND/OR chains may be of any length.
 class FilterExpression final
 {
 public:
+    // Deeper nesting is refused: parsing and evaluating recurse once per level.
+    static constexpr int MaxNesting = 100;
+
     // Maps a field name to its column index, -1 when unknown.
     using FieldResolver = std::function<int(const QString& name)>;
 

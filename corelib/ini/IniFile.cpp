@@ -1,10 +1,11 @@
 #include "IniFile.h"
 
 #include "text/Win1250.h"
+#include "util/AtomicFile.h"
+#include "util/LimitedRead.h"
 
-#include <QFile>
+#include <QDebug>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace tv::ini {
@@ -33,31 +34,18 @@ IniDocument IniFile::load() const
 {
     if (m_fileName.isEmpty())
         return {};
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return IniDocument::parse(decode(file.readAll()));
+    QByteArray bytes;
+    QString why;
+    const auto read = util::readLimited(m_fileName, MaxFileSize, bytes, &why);
+    if (read == util::LimitedRead::TooLarge)
+        qWarning().noquote() << why;
+    return read == util::LimitedRead::Read ? IniDocument::parse(decode(bytes)) : IniDocument();
 }
 
 bool IniFile::save(const IniDocument& document)
 {
-    if (m_fileName.isEmpty()) {
-        m_error = u"no file name"_s;
+    if (!util::AtomicFile::write(m_fileName, document.toText().toUtf8(), &m_error))
         return false;
-    }
-    QSaveFile file(m_fileName);
-    // A writable file in a folder we may not write (the program folder) is
-    // still written, in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
-    file.write(document.toText().toUtf8());
-    if (!file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
     m_error.clear();
     return true;
 }
@@ -68,13 +56,15 @@ bool IniFile::loadForUpdate(IniDocument& doc)
     const QFileInfo info(m_fileName);
     if (!info.exists())
         return true;
-    QFile file(m_fileName);
     // A file that cannot be read must not be replaced by the one new line.
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        m_error = info.isFile() ? file.errorString() : u"not a file"_s;
+    QByteArray bytes;
+    if (!info.isFile()) {
+        m_error = u"„%1” nie jest zwykłym plikiem"_s.arg(m_fileName);
         return false;
     }
-    doc = IniDocument::parse(decode(file.readAll()));
+    if (util::readLimited(m_fileName, MaxFileSize, bytes, &m_error) != util::LimitedRead::Read)
+        return false;
+    doc = IniDocument::parse(decode(bytes));
     return true;
 }
 

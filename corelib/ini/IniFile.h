@@ -21,6 +21,9 @@ namespace tv::ini {
 class IniFile final
 {
 public:
+    // Settings files take kilobytes; a larger file is neither read nor rewritten.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
     IniFile() = default;
     explicit IniFile(const QString& fileName);
 
@@ -53,12 +56,15 @@ public:
     QStringList readSections() const;
     QStringList readSection(const QString& section) const; // key names
 
-    // The whole file; an empty document when it is missing or unreadable.
+    // The whole file; an empty document when it is missing, unreadable or
+    // over MaxFileSize.
     IniDocument load() const;
     // The whole file before a change: false (with errorString) when it exists
-    // but cannot be read, so that a rewrite never drops what it could not see.
+    // but cannot be read or is over MaxFileSize, so that a rewrite never drops
+    // what it could not see.
     bool loadForUpdate(IniDocument& doc);
-    // Writes the document in place of the file (atomically).
+    // Replaces the file with the document (see util::AtomicFile: a new file
+    // renamed into place, never through a symbolic link, never in place).
     bool save(const IniDocument& document);
 
     // Why the last write failed.

@@ -2,9 +2,9 @@
 
 #include "SecretBox.h"
 #include "text/Win1250.h"
+#include "util/AtomicFile.h"
+#include "util/LimitedRead.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <cstring>
 #include <sodium.h>
 
@@ -53,10 +53,16 @@ QString RememberedPassword::decodeOldLayout(const QByteArray& bytes)
 
 QString RememberedPassword::read(const QString& fileName, const SecretBox& box)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    QByteArray bytes;
+    if (util::readLimited(fileName, kMaxFileSize, bytes) != util::LimitedRead::Read)
         return {};
-    QByteArray bytes = file.readAll();
+    const QString password = decode(bytes, box);
+    wipe(bytes);
+    return password;
+}
+
+QString RememberedPassword::decode(const QByteArray& bytes, const SecretBox& box)
+{
     if (bytes.size() == kOldLayoutSize)
         return decodeOldLayout(bytes);
     if (!bytes.startsWith(magic()))
@@ -89,15 +95,7 @@ bool RememberedPassword::write(const QString& fileName, const QString& password,
     wipe(plain);
     if (!sealed)
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(magic());
-    file.write(*sealed);
-    if (!file.commit())
-        return fail(error, file.errorString());
-    return true;
+    return util::AtomicFile::write(fileName, magic() + *sealed, error, util::AtomicFile::Access::OwnerOnly);
 }
 
 } // namespace tv::users

@@ -22,8 +22,11 @@ public:
 
     // Empty when the file is missing, damaged, or sealed for someone else.
     static QString read(const QString& fileName, const SecretBox& box);
+    // The same for the file's bytes.
+    static QString decode(const QByteArray& bytes, const SecretBox& box);
     // False (with a reason) when it could not be sealed or written, or the
-    // password is longer than the padded block allows.
+    // password is longer than the padded block allows. The file is replaced
+    // whole, owner-only, never through a symbolic link (util::AtomicFile).
     static bool write(const QString& fileName, const QString& password, const SecretBox& box,
                       QString* error = nullptr);
 

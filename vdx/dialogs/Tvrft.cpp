@@ -22,6 +22,8 @@ Tvrft::Tvrft() : VdxDialog(u"Tvrft"_s, Frame::ToolWindow)
     m_text = new QTextEdit(this);
     m_text->setObjectName(u"RichEdit1"_s);
     m_text->setReadOnly(true);
+    // Nothing to undo in a viewer: no undo record of every run of text read.
+    m_text->setUndoRedoEnabled(false);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setLineWrapMode(QTextEdit::NoWrap);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

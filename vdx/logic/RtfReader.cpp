@@ -1,9 +1,9 @@
 #include "logic/RtfReader.h"
 
 #include "text/Win1250.h"
+#include "util/LimitedRead.h"
 
 #include <QColor>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QTextCursor>
@@ -204,6 +204,17 @@ public:
 
     bool run(QString* error)
     {
+        // One edit block: a view lays the document out once at the end, not
+        // after every run of text (which made large documents quadratic).
+        m_cursor.beginEditBlock();
+        const bool read = parse(error);
+        m_cursor.endEditBlock();
+        return read;
+    }
+
+private:
+    bool parse(QString* error)
+    {
         m_stack.append(GroupState{});
         while (m_pos < m_data.size()) {
             const char c = m_data[m_pos++];
@@ -232,7 +243,6 @@ public:
         return true;
     }
 
-private:
     GroupState& state() { return m_stack.last(); }
 
     void textByte(char c)
@@ -521,13 +531,9 @@ bool RtfReader::read(const QByteArray& data, QTextDocument* doc, QString* error)
 
 bool RtfReader::loadFile(const QString& path, QTextDocument* doc, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    QByteArray data;
+    if (util::readLimited(path, MaxFileSize, data, error) != util::LimitedRead::Read)
         return false;
-    }
-    const QByteArray data = file.readAll();
     if (looksLikeRtf(data))
         return RtfReader().read(data, doc, error);
     doc->setPlainText(text::fromWin1250(data));

@@ -17,6 +17,8 @@ class RtfReader final
 {
 public:
     static constexpr int MaxDepth = 200;
+    // Documents for the viewer, RTF or plain text; larger files are refused.
+    static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
 
     static bool looksLikeRtf(const QByteArray& data);
 
@@ -24,7 +26,8 @@ public:
     // nests deeper than MaxDepth (what was read so far stays in doc).
     bool read(const QByteArray& data, QTextDocument* doc, QString* error = nullptr);
 
-    // Loads a file as RTF, or as Windows-1250 plain text when it is not RTF.
+    // Loads a file as RTF, or as Windows-1250 plain text when it is not RTF;
+    // false with a message when it cannot be read or is over MaxFileSize.
     static bool loadFile(const QString& path, QTextDocument* doc, QString* error = nullptr);
 };
 

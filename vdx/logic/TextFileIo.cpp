@@ -1,19 +1,30 @@
 #include "logic/TextFileIo.h"
 
 #include "ini/IniFile.h"
+#include "util/AppError.h"
+#include "util/AtomicFile.h"
+#include "util/LimitedRead.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
-#include <stdexcept>
 
 namespace tv::vdx {
 
+const qint64 TextFileIo::MaxFileSize = ini::IniFile::MaxFileSize;
+
 std::optional<LoadedText> TextFileIo::load(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return std::nullopt;
-    const QByteArray raw = file.readAll();
+    QByteArray raw;
+    QString error;
+    switch (util::readLimited(path, MaxFileSize, raw, &error)) {
+    case util::LimitedRead::Read:
+        break;
+    case util::LimitedRead::CannotOpen:
+        return std::nullopt;
+    case util::LimitedRead::TooLarge:
+        throw util::AppError(error);
+    }
     LoadedText loaded;
     loaded.crlf = raw.contains("\r\n");
     loaded.text = ini::IniFile::decode(raw).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -25,14 +36,9 @@ void TextFileIo::save(const QString& path, const QString& text, bool crlf)
     QString lines = text;
     if (crlf)
         lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    const QByteArray out = lines.toUtf8();
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(out) != out.size() ||
-        !file.commit()) {
-        const QString message =
-            QStringLiteral("Nie można zapisać pliku \"") + path + QStringLiteral("\": ") + file.errorString();
-        throw std::runtime_error(message.toStdString());
-    }
+    QString error;
+    if (!util::AtomicFile::write(path, lines.toUtf8(), &error))
+        throw util::AppError(error);
 }
 
 } // namespace tv::vdx

@@ -17,12 +17,17 @@ struct LoadedText
 class TextFileIo final
 {
 public:
+    // As large as an INI file may be (ini::IniFile::MaxFileSize).
+    static const qint64 MaxFileSize;
+
     // The file's text, or nullopt when it does not exist or cannot be read.
+    // Throws util::AppError with a message for the user when it is over
+    // MaxFileSize, so that an editor never starts empty over it.
     static std::optional<LoadedText> load(const QString& path);
 
-    // Writes text (lines ended by "\n") with the given line end; creates the
-    // file when missing. Throws std::runtime_error with a message for the user
-    // when the file cannot be written.
+    // Replaces the file with text (lines ended by "\n") in the given line
+    // end, as util::AtomicFile does; creates it when missing. Throws
+    // util::AppError with a message for the user when it cannot be written.
     static void save(const QString& path, const QString& text, bool crlf);
 };
 

@@ -1,8 +1,8 @@
 #include "logic/TipsFile.h"
 
 #include "text/Win1250.h"
+#include "util/LimitedRead.h"
 
-#include <QFile>
 #include <cstdint>
 #include <optional>
 
@@ -152,21 +152,11 @@ bool TipsFile::parse(const QByteArray& data, QString* error)
 
 bool TipsFile::load(const QString& path, QString* error)
 {
-    // 400 tips of the longest strings stay far below this.
-    constexpr qint64 maxSize = 64 * 1024 * 1024;
-    QFile file(path);
     m_tips.clear();
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    QByteArray data;
+    if (util::readLimited(path, MaxFileSize, data, error) != util::LimitedRead::Read)
         return false;
-    }
-    if (file.size() > maxSize) {
-        if (error)
-            *error = QStringLiteral("Plik porad jest za duży: ") + path;
-        return false;
-    }
-    return parse(file.readAll(), error);
+    return parse(data, error);
 }
 
 int TipsFile::nonEmptyCount() const

@@ -13,6 +13,8 @@ class TipsFile final
 {
 public:
     static constexpr int TipCount = 400;
+    // 400 tips of a few lines each take tens of kilobytes; larger files are refused.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
     // False with a message in error when the data is short or malformed;
     // never reads past the end of data.

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using tv::config::TZRConfig;
@@ -217,4 +219,120 @@ TEST_F(Prepare, TemporaryFolderNeverFollowsALink)
     EXPECT_NE(m_config.TempFolder, temp() + u"quorix_temporary/"_s);
     EXPECT_TRUE(m_config.TempFolder.startsWith(temp() + u"quorix_temporary-"_s));
     EXPECT_EQ(modeOf(m_config.TempFolder), 0700);
+}
+
+namespace {
+
+// What stands under the usual temporary folder's names before the start.
+struct TempFolderCase
+{
+    const char* name;
+    std::function<void(const QString& temp, const tv::test::TempDir& dir)> plant;
+    bool asRoot; // gives folders to another user, which only root can
+};
+
+// Test names show the case, not its bytes.
+void PrintTo(const TempFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TemporaryFolderTaken : public Prepare, public ::testing::WithParamInterface<TempFolderCase>
+{
+};
+
+void makeFolder(const QString& path, mode_t mode, uid_t owner = ::geteuid())
+{
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), mode);
+    if (owner != ::geteuid()) {
+        EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    }
+}
+
+const QString kOwnName = u"quorix_temporary-"_s + QString::number(::geteuid());
+
+} // namespace
+
+// The usual folder is not a real folder of this user that only it can write:
+// the program makes a new private folder of its own, and leaves the taken
+// names as they were.
+TEST_P(TemporaryFolderTaken, ProgramMakesItsOwnFolder)
+{
+    const TempFolderCase& c = GetParam();
+    if (c.asRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to another user needs root";
+    c.plant(temp(), m_dir);
+    struct stat before
+    {
+    };
+    ::lstat(QFile::encodeName(temp() + u"quorix_temporary"_s).constData(), &before);
+    m_config.SubFolder = u"quorixsoft/tvk51s/"_s;
+    m_config.Prepare();
+
+    const QString folder = m_config.TempFolder;
+    ASSERT_TRUE(folder.startsWith(temp() + u"quorix_temporary-"_s)) << folder.toStdString();
+    EXPECT_NE(folder, temp() + kOwnName + u'/');
+    EXPECT_TRUE(folder.endsWith(u'/'));
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(m_config.InfoLines.contains(u"temp: "_s + folder));
+    struct stat after
+    {
+    };
+    ::lstat(QFile::encodeName(temp() + u"quorix_temporary"_s).constData(), &after);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemporaryFolderTaken,
+    ::testing::Values(TempFolderCase{"LinksAtBothNames",
+                                     [](const QString& temp, const tv::test::TempDir& dir) {
+                                         const QString elsewhere = dir.filePath(u"elsewhere"_s);
+                                         makeFolder(elsewhere, 0700);
+                                         QFile::link(elsewhere, temp + u"quorix_temporary"_s);
+                                         QFile::link(elsewhere, temp + kOwnName);
+                                     },
+                                     false},
+                      TempFolderCase{"OwnFolderOthersCanWrite",
+                                     [](const QString& temp, const tv::test::TempDir&) {
+                                         makeFolder(temp + u"quorix_temporary"_s, 0777);
+                                     },
+                                     false},
+                      TempFolderCase{"FileAtTheName",
+                                     [](const QString&, const tv::test::TempDir& dir) {
+                                         dir.writeFile(u"tmp/quorix_temporary"_s, "x");
+                                     },
+                                     false},
+                      TempFolderCase{"AnotherUsersFoldersAtBothNames",
+                                     [](const QString& temp, const tv::test::TempDir&) {
+                                         makeFolder(temp + u"quorix_temporary"_s, 0700, 65534);
+                                         makeFolder(temp + kOwnName, 0700, 65534);
+                                     },
+                                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link planted where the layout file should be is refused, never followed:
+// the link's target keeps its content and mode.
+TEST_F(Prepare, LayoutFileIsNeverWrittenThroughAPlantedLink)
+{
+    m_config.SubFolder = u"quorixsoft/tvk51s/"_s;
+    m_config.Prepare();
+    const QString target = m_dir.writeFile(u"elsewhere/cel.txt"_s, "cudzy plik");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(target, m_config.LayoutIni.fileName()));
+
+    EXPECT_FALSE(m_config.LayoutIni.writeInteger(u"up"_s, u"combo1"_s, 3));
+    EXPECT_TRUE(m_config.LayoutIni.errorString().contains(u"dowiązaniem symbolicznym"_s))
+        << m_config.LayoutIni.errorString().toStdString();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("cudzy plik"));
+    EXPECT_EQ(modeOf(target), 0644);
+    EXPECT_TRUE(QFileInfo(m_config.LayoutIni.fileName()).isSymLink());
 }

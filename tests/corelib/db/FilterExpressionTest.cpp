@@ -101,6 +101,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilterRejects,
                                            BadCase{u"nazwa = 'a' garbage", u"nieoczekiwany"},
                                            BadCase{u"nazwa is 5", u"NULL"}));
 
+// Text of any length: deep nesting is refused with a message instead of
+// overflowing the stack, and long AND/OR chains are read and evaluated.
+struct LongCase
+{
+    const char* name;
+    QString expression;
+    bool accepted;
+    bool expected; // the match when accepted
+};
+
+// Test names show the case, not its bytes.
+void PrintTo(const LongCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<LongCase> longCases()
+{
+    const int max = FilterExpression::MaxNesting;
+    return {
+        {"Parentheses30000", u"("_s.repeated(30000) + u"grupa1 = 5"_s + u")"_s.repeated(30000), false, false},
+        {"Not100000", u"not "_s.repeated(100000) + u"grupa1 = 5"_s, false, false},
+        {"Upper100000", u"upper("_s.repeated(100000) + u"nazwa"_s + u")"_s.repeated(100000) + u" = 'X'"_s,
+         false, false},
+        {"ParenthesesAtTheLimit", u"("_s.repeated(max) + u"grupa1 = 5"_s + u")"_s.repeated(max), true, true},
+        {"ParenthesesOneTooDeep", u"("_s.repeated(max + 1) + u"grupa1 = 5"_s + u")"_s.repeated(max + 1),
+         false, false},
+        {"NotAtTheLimit", u"not "_s.repeated(max) + u"grupa1 = 5"_s, true, true},
+        {"Or60000", u"grupa1 = 1 or "_s.repeated(60000) + u"grupa1 = 5"_s, true, true},
+        {"And60000", u"grupa1 = 5 and "_s.repeated(60000) + u"cena = 2"_s, true, false},
+        {"Mixed60000", u"(grupa1 = 1 and cena = 1.5) or "_s.repeated(60000) + u"not (opis is null)"_s, true,
+         false},
+    };
+}
+
+class FilterLength : public ::testing::TestWithParam<LongCase>
+{
+};
+
+TEST_P(FilterLength, DeepNestingIsRefusedLongChainsAreRead)
+{
+    const LongCase& c = GetParam();
+    FilterExpression filter;
+    QString error;
+    EXPECT_EQ(filter.parse(c.expression, resolve, &error), c.accepted) << error.toStdString();
+    if (c.accepted) {
+        EXPECT_EQ(filter.matches(sampleRow()), c.expected);
+    } else {
+        EXPECT_FALSE(filter.isValid());
+        EXPECT_TRUE(error.contains(
+            u"zagnieżdżone zbyt głęboko (najwięcej %1 poziomów)"_s.arg(FilterExpression::MaxNesting)))
+            << error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FilterLength, ::testing::ValuesIn(longCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FilterExpression, KeepsThePreviousTreeWhenNewTextIsRejected)
 {
     FilterExpression filter;

@@ -3,6 +3,7 @@
 #include "TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -208,6 +209,23 @@ TEST(IniFile, NothingIsWrittenOverWhatCannotBeRead)
     EXPECT_FALSE(ini.deleteKey(u"a"_s, u"b"_s));
     EXPECT_FALSE(ini.errorString().isEmpty());
     EXPECT_EQ(readAll(path + u"/inside.txt"_s), QByteArray("x"));
+}
+
+// A file over the limit reads as defaults and is never rewritten: the one
+// new line would replace everything it could not see.
+TEST(IniFile, OversizedFileIsNeitherReadNorRewritten)
+{
+    tv::test::TempDir dir;
+    const QString path = dir.writeFile(u"duzy.ini"_s, "[a]\nb=1\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(IniFile::MaxFileSize + 1));
+    file.close();
+    IniFile ini(path);
+    EXPECT_EQ(ini.readInteger(u"a"_s, u"b"_s, 7), 7);
+    EXPECT_FALSE(ini.writeString(u"a"_s, u"c"_s, u"2"_s));
+    EXPECT_TRUE(ini.errorString().contains(u"jest za duży"_s)) << ini.errorString().toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), IniFile::MaxFileSize + 1);
+    EXPECT_TRUE(readAll(path).startsWith("[a]\nb=1\n"));
 }
 
 namespace {

@@ -110,6 +110,23 @@ TEST_F(RememberedPasswordFile, TooLongPasswordIsRefused)
     EXPECT_FALSE(QFileInfo::exists(psg()));
 }
 
+// A link planted in place of the file is refused, never followed: its target
+// keeps its content and mode, and nothing is remembered.
+TEST_F(RememberedPasswordFile, NeverWrittenThroughAPlantedLink)
+{
+    const QString target = m_dir.writeFile(u"elsewhere/cel.txt"_s, "cudzy plik");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(target, psg()));
+    QString error;
+    EXPECT_FALSE(RememberedPassword::write(psg(), u"sekret"_s, box(), &error));
+    EXPECT_TRUE(error.contains(u"dowiązaniem symbolicznym"_s)) << error.toStdString();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("cudzy plik"));
+    EXPECT_EQ(modeOf(target), mode_t(0644));
+    EXPECT_TRUE(QFileInfo(psg()).isSymLink());
+}
+
 TEST_F(RememberedPasswordFile, AnotherKeyCannotOpenIt)
 {
     ASSERT_TRUE(RememberedPassword::write(psg(), u"sekret"_s, box()));

@@ -65,6 +65,41 @@ TEST(BrowserSession, DecodesMozLz4AndRefusesOtherData)
     EXPECT_TRUE(BrowserSession::tabsFromJson("[]").isEmpty());
 }
 
+// A store that decodes to more than the limit is refused by its declared
+// size, before anything is decoded; one at the limit is read.
+TEST(BrowserSession, StoreDecodingPastTheLimitIsRefused)
+{
+    const auto store = [](qsizetype decodedSize) {
+        const QByteArray head = R"({"windows":[{"tabs":[{"entries":[{"url":"https://a/","title":")";
+        const QByteArray tail = R"("}]}]}]})";
+        return mozLz4(head + QByteArray(decodedSize - head.size() - tail.size(), 'x') + tail);
+    };
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString atLimit = home.filePath(u"at-limit.jsonlz4"_s);
+    const QString over = home.filePath(u"over.jsonlz4"_s);
+    for (const auto& [path, size] : {std::pair{atLimit, BrowserSession::MaxDecodedSize},
+                                     std::pair{over, BrowserSession::MaxDecodedSize + 1}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(store(size));
+    }
+    QString error;
+    EXPECT_EQ(BrowserSession::tabsFromFile(atLimit, &error).size(), 1) << error.toStdString();
+    EXPECT_TRUE(BrowserSession::tabsFromFile(over, &error).isEmpty());
+    EXPECT_EQ(error, u"Nie można odczytać pliku „%1”: zapis sesji po rozpakowaniu miałby 8.0 MB "
+                     u"(dopuszczalne najwyżej 8 MB)."_s.arg(over));
+
+    // Every profile's store is read; the refused one says why.
+    QStringList problems;
+    const QString profile = home.path() + u"/.mozilla/firefox/x.default/sessionstore-backups/"_s;
+    ASSERT_TRUE(QDir().mkpath(profile));
+    ASSERT_TRUE(QFile::copy(over, profile + u"recovery.jsonlz4"_s));
+    EXPECT_TRUE(BrowserSession::openTabs(home.path(), &problems).isEmpty());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(u"po rozpakowaniu"_s)) << problems[0].toStdString();
+}
+
 TEST(BrowserSession, ReadsEveryProfileAndNothingWithoutFirefox)
 {
     QTemporaryDir home;

@@ -175,6 +175,29 @@ TEST(RtfReader, RefusesNonRtfAndTooDeepNesting)
     EXPECT_EQ(doc.toPlainText(), u"start"_s);
 }
 
+// A view lays its document out again at every change. Reading changes the
+// document once however many groups it has: a change per group made large
+// documents take the square of their size to show.
+TEST(RtfReader, DocumentChangesOnceHoweverManyGroupsItHas)
+{
+    const auto changes = [](int groups) {
+        QTextDocument doc;
+        doc.documentLayout(); // as in a view
+        int count = 0;
+        QObject::connect(&doc, &QTextDocument::contentsChange, &doc, [&count] { ++count; });
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < groups; ++i)
+            rtf += i % 2 ? "{\\i a}" : "{\\b a}";
+        rtf += "\\par koniec}";
+        EXPECT_TRUE(RtfReader().read(rtf, &doc));
+        EXPECT_EQ(doc.toPlainText(), QString(groups, u'a') + u"\nkoniec"_s);
+        return count;
+    };
+    const int few = changes(2);
+    EXPECT_GE(few, 1);
+    EXPECT_EQ(changes(3000), few);
+}
+
 TEST(RtfReader, MalformedCorpusNeverCrashes)
 {
     const QDir dir(QStringLiteral(VDXLOGIC_CORPUS_DIR "/rtf"));

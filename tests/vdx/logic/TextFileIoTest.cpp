@@ -1,9 +1,11 @@
 #include "logic/TextFileIo.h"
 
+#include "util/AppError.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using tv::vdx::TextFileIo;
 using namespace Qt::StringLiterals;
@@ -57,8 +59,25 @@ TEST(TextFileIo, SaveCreatesMissingFileAndReportsFailure)
     const QString path = dir.filePath(u"nowy.ini"_s);
     TextFileIo::save(path, u"[a]\n"_s, false);
     EXPECT_EQ(readAll(path), QByteArray("[a]\n"));
-    EXPECT_THROW(TextFileIo::save(dir.filePath(u"brak/katalogu.ini"_s), u"x"_s, false), std::runtime_error);
-    EXPECT_THROW(TextFileIo::save(QString(), u"x"_s, false), std::runtime_error);
+    EXPECT_THROW(TextFileIo::save(dir.filePath(u"brak/katalogu.ini"_s), u"x"_s, false), tv::util::AppError);
+    EXPECT_THROW(TextFileIo::save(QString(), u"x"_s, false), tv::util::AppError);
+}
+
+TEST(TextFileIo, SaveNeverFollowsAPlantedLink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"cel.txt"_s);
+    writeAll(target, "cudzy plik");
+    const QString path = dir.filePath(u"serwer.ini"_s);
+    ASSERT_TRUE(QFile::link(target, path));
+    try {
+        TextFileIo::save(path, u"[sql]\n"_s, false);
+        ADD_FAILURE() << "written through the link";
+    } catch (const tv::util::AppError& e) {
+        EXPECT_TRUE(e.message().contains(u"dowiązaniem symbolicznym"_s)) << e.what();
+    }
+    EXPECT_EQ(readAll(target), QByteArray("cudzy plik"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }
 
 } // namespace
