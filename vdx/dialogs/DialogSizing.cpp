@@ -1,9 +1,31 @@
 #include "DialogSizing.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
 namespace tv::vdx {
+
+DialogSizing::TextBlock DialogSizing::textBlock(const QFontMetrics& metrics, const QString& text,
+                                                int maxWidth)
+{
+    TextBlock block;
+    if (!text.contains(u'\n')) {
+        block.width = metrics.horizontalAdvance(text);
+        block.height = metrics.height();
+        return block;
+    }
+    block.multiLine = true;
+    for (const QString& line : text.split(u'\n'))
+        block.width = std::max(block.width, metrics.horizontalAdvance(line));
+    block.width = std::min(block.width, std::max(maxWidth, 1));
+    // The label draws with the same flags, so it wraps where this measures.
+    block.height =
+        metrics.boundingRect(QRect(0, 0, block.width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text)
+            .height();
+    block.extraHeight = std::max(0, block.height - metrics.height());
+    return block;
+}
 
 int DialogSizing::ok1Width(int textWidth)
 {
