@@ -25,11 +25,14 @@ QFont arial(int pixelSize, bool bold)
     return font;
 }
 
+const QRect Unbounded(0, 0, 100000, 100000);
+
+// Width of the widest line as it is drawn (its advance rounded up).
 int widestLine(const QString& text, const QFont& font)
 {
     int widest = 0;
     for (const QString& line : text.split(u'\n'))
-        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+        widest = std::max(widest, QFontMetrics(font).boundingRect(Unbounded, 0, line).width());
     return widest;
 }
 
@@ -116,13 +119,13 @@ TEST_P(MessageLines, WindowHoldsEveryLineAboveItsIconAndButtons)
     EXPECT_TRUE(seen.wraps) << c.what;
     const QFontMetrics metrics(seen.font);
     EXPECT_EQ(seen.font.bold(), c.font.bold()) << c.what;
-    EXPECT_EQ(seen.window.width(), c.widthRule(widestLine(c.text, c.font))) << c.what;
+    EXPECT_EQ(seen.window.width(), c.widthRule(widestLine(c.text, seen.font))) << c.what;
     // Every line, as the label draws it at its width, fits inside the label.
     const QRect drawn =
         metrics.boundingRect(QRect(0, 0, seen.label.width(), 100000), Qt::TextWordWrap, c.text);
     EXPECT_LE(drawn.height(), seen.label.height()) << c.what;
-    EXPECT_GE(seen.label.height(), metrics.lineSpacing() * int(c.text.count(u'\n')) + metrics.height())
-        << c.what;
+    EXPECT_EQ(seen.label.height(), metrics.boundingRect(Unbounded, 0, c.text).height())
+        << c.what << ": as high as its lines, none of them wrapped";
     EXPECT_EQ(seen.window.height(), c.designedHeight + seen.label.height() - metrics.height()) << c.what;
     EXPECT_LE(seen.label.right(), seen.window.width()) << c.what;
     ASSERT_EQ(seen.below.size(), c.below.size()) << c.what;

@@ -16,8 +16,11 @@ DialogSizing::TextBlock DialogSizing::textBlock(const QFontMetrics& metrics, con
         return block;
     }
     block.multiLine = true;
+    // A line's drawn width: its advance rounded up (the rounded advance may
+    // be a fraction short and wrap the line's last word).
+    const QRect unbounded(0, 0, 1 << 20, 1 << 20);
     for (const QString& line : text.split(u'\n'))
-        block.width = std::max(block.width, metrics.horizontalAdvance(line));
+        block.width = std::max(block.width, metrics.boundingRect(unbounded, 0, line).width());
     block.width = std::min(block.width, std::max(maxWidth, 1));
     // The label draws with the same flags, so it wraps where this measures.
     block.height =

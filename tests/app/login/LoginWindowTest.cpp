@@ -69,11 +69,13 @@ TEST_F(LoginWindow, FirstStartNoticeIsAnInformationShownWhole)
     const QFontMetrics metrics(look.font);
     int widest = 0;
     const QStringList lines = m_notice.split(u'\n');
+    const QRect unbounded(0, 0, 100000, 100000);
     for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, metrics.boundingRect(unbounded, 0, line).width());
     EXPECT_EQ(lines.size(), 3);
     EXPECT_EQ(look.window.width(), widest + 65) << "as wide as the widest line, not the whole text";
-    EXPECT_GE(look.label.height(), 3 * metrics.height()) << "three lines";
+    EXPECT_EQ(look.label.height(), metrics.boundingRect(unbounded, 0, m_notice).height())
+        << "three lines, none wrapped";
     EXPECT_LE(look.label.right(), look.window.width());
     EXPECT_GE(look.icon.top(), look.label.bottom()) << "the last line above the icon";
     EXPECT_GE(look.button.top(), look.label.bottom()) << "the last line above the button";
