@@ -193,6 +193,13 @@ TEST_F(RecordEditor, RefusedSaveKeepsTheEditorOpenWithTheInputAndTheMessage)
         const QString text = w.text(u"Label1"_s);
         EXPECT_TRUE(text.startsWith(u"Baza danych nie przyjęła zapisu rekordu:"_s)) << text.toStdString();
         EXPECT_TRUE(text.contains(u"CHK_SYM1"_s)) << "the database's own message: " << text.toStdString();
+        // The explanation is readable: every line inside the label, the button below the last.
+        const QWidget* label = w.control(u"Label1"_s);
+        const QRect needed =
+            label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text);
+        EXPECT_LE(needed.height(), label->height());
+        EXPECT_GE(w.control(u"XiButton1"_s)->y(), label->geometry().bottom());
+        EXPECT_LE(label->geometry().right(), w.widget()->width());
         w.click(u"XiButton1"_s);
     });
     const std::optional<int> saved = fo.RecordEdit(products, TZR_FO::ModeAdd);
@@ -271,7 +278,7 @@ TEST_P(RefusedCharacter, MessageNamesTheCaptionAndShowsTheCharacter)
         EXPECT_EQ(count(c.table), 0);
         selected = selectedText(target);
         focused = w.widget()->focusWidget() == target; // the window's focus, once active again
-        QTest::keyClick(target, Qt::Key_Delete); // the user removes it
+        QTest::keyClick(target, Qt::Key_Delete);       // the user removes it
         w.click(u"XiButton1"_s);
     });
     driver.expect(OkBox, [&](ModalWindow& w) {
