@@ -156,12 +156,10 @@ void VdxDialog::keyPressEvent(QKeyEvent* event)
 {
     // Unlike QDialog, Esc and Enter do nothing unless the window asks for them.
     switch (dialogKey(event)) {
-    case DialogKey::Enter: {
-        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-        press(m_enter ? (focused && focused->window() == this ? focused : m_enter.data()) : nullptr);
+    case DialogKey::Enter:
+        press(enterTarget());
         event->accept();
         return;
-    }
     case DialogKey::Escape:
         press(m_escape);
         event->accept();
@@ -170,6 +168,14 @@ void VdxDialog::keyPressEvent(QKeyEvent* event)
         break;
     }
     QDialog::keyPressEvent(event);
+}
+
+QAbstractButton* VdxDialog::enterTarget() const
+{
+    if (!m_enter)
+        return nullptr;
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    return focused && focused->window() == this ? focused : m_enter.data();
 }
 
 void VdxDialog::press(QAbstractButton* button)

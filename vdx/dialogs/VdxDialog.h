@@ -98,6 +98,7 @@ protected:
 
 private:
     void placeBackdrop();
+    QAbstractButton* enterTarget() const;
     static void press(QAbstractButton* button);
 
     tv::look::GradientBackdrop* m_backdrop = nullptr;
