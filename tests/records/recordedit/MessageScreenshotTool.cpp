@@ -13,9 +13,9 @@
 #include "login/MainWindowHost.h"
 #include "login/TervanaProgram.h"
 #include "multiedit/TMultiEdit.h"
-#include "recordform/TZR_FO.h"
+#include "recordedit/TZR_FO.h"
 #include "schema/SchemaInstaller.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -73,12 +73,13 @@ bool refusedText(const QString& file)
     tv::schema::SchemaInstaller(db.connection()).install(tv::schema::DatabaseKind::Main);
     tv::db::FbTransaction transaction(db.connection());
     tv::db::FbQuery query(db.connection(), transaction);
-    tv::VostekPlus().Config.MainQuery = &query;
+    tv::TVostekPlus services;
+    services.Config.MainQuery = &query;
     tv::db::FbTransaction browseTransaction(db.connection());
     tv::db::BrowseDataset products(db.connection(), browseTransaction);
     products.setSql(u"select * from p_prod order by id"_s);
     products.open();
-    tv::records::TZR_FO& form = tv::records::RecordForm();
+    tv::records::TZR_FO& form = services.RecordForm;
     tv::app::RecordDescriptions::RE_Produkt(form);
 
     bool saved = false;
@@ -100,7 +101,7 @@ bool refusedText(const QString& file)
         w.click(u"XiButton1"_s);
     });
     form.RecordEdit(products, tv::records::TZR_FO::ModeAdd);
-    tv::VostekPlus().Config.MainQuery = nullptr;
+    services.Config.MainQuery = nullptr;
     return saved;
 }
 

@@ -345,7 +345,7 @@ TEST_P(EditorKeys, EnterSavesAndEscCancels)
         if (openAfterKeys)
             w.click(u"XiButton1"_s);
     });
-    EXPECT_EQ(fo.RecordEdit(comments, TZR_FO::ModeAdd), c.saved) << c.what;
+    EXPECT_EQ(fo.RecordEdit(comments, TZR_FO::ModeAdd).has_value(), c.saved) << c.what;
     EXPECT_EQ(driver.forcedCloses(), 0) << c.what;
     EXPECT_EQ(openAfterKeys, c.stillOpen) << c.what;
     EXPECT_EQ(count(u"P_COMMENT"_s), c.saved ? 1 : 0) << c.what;

@@ -111,7 +111,7 @@ TEST(RecordChecks, RangeErrorOfAnyShownFieldBlocks)
 struct RefusedCase
 {
     const char* what;
-    void (*arrange)(TZR_FO&, RecordInput&);
+    void (*arrange)(TZR_FODescription&, RecordInput&);
     Result result;
     int field;
     int memo;
@@ -132,7 +132,7 @@ class RefusedText : public ::testing::TestWithParam<RefusedCase>
 TEST_P(RefusedText, NamesThePlaceByItsCaption)
 {
     const RefusedCase& c = GetParam();
-    TZR_FO fo;
+    TZR_FODescription fo;
     describe(fo);
     for (int i = 1; i <= fo.FieldCount; ++i)
         fo.field(i).Caption = u"Pole "_s + QString::number(i) + u"  "_s;
@@ -153,61 +153,68 @@ TEST_P(RefusedText, NamesThePlaceByItsCaption)
 
 INSTANTIATE_TEST_SUITE_P(
     RecordChecks, RefusedText,
-    ::testing::Values(
-        RefusedCase{"text field", [](TZR_FO&, RecordInput& in) { in.field(1).text = u"ab"_s + Emoji; },
-                    Result::Unencodable, 1, 0, u"Pole 1"_s},
-        RefusedCase{"list stored as text", [](TZR_FO&, RecordInput& in) { in.field(6).text = Emoji; },
-                    Result::Unencodable, 6, 0, u"Pole 6"_s},
-        RefusedCase{"list stored by position",
-                    [](TZR_FO& fo, RecordInput& in) {
-                        fo.field(6).ListByIndex = true;
-                        in.field(6).text = Emoji;
-                    },
-                    Result::Ok,
-                    0,
-                    0,
-                    {}},
-        RefusedCase{"dictionary stored by id",
-                    [](TZR_FO& fo, RecordInput& in) {
-                        fo.field(1).Dictionary = 3;
-                        fo.field(1).DictionaryById = true;
-                        in.field(1).text = Emoji;
-                    },
-                    Result::Ok,
-                    0,
-                    0,
-                    {}},
-        RefusedCase{"field without a caption is named by its column",
-                    [](TZR_FO& fo, RecordInput& in) {
-                        fo.field(1).Caption.clear();
-                        in.field(1).text = Emoji;
-                    },
-                    Result::Unencodable, 1, 0, u"c1"_s},
-        RefusedCase{"second memo",
-                    [](TZR_FO& fo, RecordInput& in) {
-                        fo.Memo2Used = true;
-                        fo.Memo2Column = u"uwagi"_s;
-                        fo.Memo2Caption = u"Uwagi"_s;
-                        in.memo2 = u"linia\n"_s + Emoji;
-                    },
-                    Result::Unencodable, 0, 2, u"Uwagi"_s},
-        RefusedCase{
-            "memo not used", [](TZR_FO&, RecordInput& in) { in.memo1 = Emoji; }, Result::Ok, 0, 0, {}},
-        RefusedCase{"a field beyond the count",
-                    [](TZR_FO&, RecordInput& in) { in.field(12).text = Emoji; },
-                    Result::Ok,
-                    0,
-                    0,
-                    {}},
-        RefusedCase{"range comes first",
-                    [](TZR_FO&, RecordInput& in) {
-                        in.field(1).text = Emoji;
-                        in.field(2).rangeError = -1;
-                    },
-                    Result::OutOfRange,
-                    0,
-                    0,
-                    {}}),
+    ::testing::Values(RefusedCase{"text field",
+                                  [](TZR_FODescription&, RecordInput& in) {
+                                      in.field(1).text = u"ab"_s + Emoji;
+                                  },
+                                  Result::Unencodable, 1, 0, u"Pole 1"_s},
+                      RefusedCase{"list stored as text",
+                                  [](TZR_FODescription&, RecordInput& in) { in.field(6).text = Emoji; },
+                                  Result::Unencodable, 6, 0, u"Pole 6"_s},
+                      RefusedCase{"list stored by position",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.field(6).ListByIndex = true;
+                                      in.field(6).text = Emoji;
+                                  },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"dictionary stored by id",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.field(1).Dictionary = 3;
+                                      fo.field(1).DictionaryById = true;
+                                      in.field(1).text = Emoji;
+                                  },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"field without a caption is named by its column",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.field(1).Caption.clear();
+                                      in.field(1).text = Emoji;
+                                  },
+                                  Result::Unencodable, 1, 0, u"c1"_s},
+                      RefusedCase{"second memo",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.Memo2Used = true;
+                                      fo.Memo2Column = u"uwagi"_s;
+                                      fo.Memo2Caption = u"Uwagi"_s;
+                                      in.memo2 = u"linia\n"_s + Emoji;
+                                  },
+                                  Result::Unencodable, 0, 2, u"Uwagi"_s},
+                      RefusedCase{"memo not used",
+                                  [](TZR_FODescription&, RecordInput& in) { in.memo1 = Emoji; },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"a field beyond the count",
+                                  [](TZR_FODescription&, RecordInput& in) { in.field(12).text = Emoji; },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"range comes first",
+                                  [](TZR_FODescription&, RecordInput& in) {
+                                      in.field(1).text = Emoji;
+                                      in.field(2).rangeError = -1;
+                                  },
+                                  Result::OutOfRange,
+                                  0,
+                                  0,
+                                  {}}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::to_string(info.index); });
 
 } // namespace
