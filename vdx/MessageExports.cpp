@@ -24,6 +24,15 @@ void Dok1(const char* text, uint8_t plain, uint8_t scheme, uint8_t icon)
     });
 }
 
+void Dok1Utf8(const char* text, uint8_t plain, uint8_t scheme, uint8_t icon)
+{
+    guardedRun("Dok1Utf8", [&] {
+        Tok1 window;
+        window.setupOk1(QString::fromUtf8(text ? text : ""), hostBool(plain), scheme, icon);
+        window.runModal();
+    });
+}
+
 void Dok2(const char* text, int32_t, uint8_t plain, int32_t windowColour, uint8_t icon)
 {
     guardedRun("Dok2", [&] {

@@ -134,7 +134,7 @@ void TervanaProgram::firstStart()
     const QString notice = FirstStart::passwordNotice(outcome.adminPassword);
     out << notice << Qt::endl;
     ui::VdxSet::vsCentreOnScreen();
-    ui::VdxSet::Dok1(notice, true, 2);
+    ui::VdxSet::Dok1Information(notice, true, 2);
 }
 
 void TervanaProgram::wireDialogs()

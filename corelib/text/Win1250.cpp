@@ -97,18 +97,22 @@ QByteArray toWin1250Lossy(const QString& text)
     return out;
 }
 
-QString unencodableMessage(const QString& fieldName, const QString& text)
+QString unencodableCharacter(const QString& text)
 {
     const qsizetype at = firstUnencodable(text);
-    QString sample;
-    if (at >= 0) {
-        // Show the whole character, also when it is a surrogate pair.
-        const qsizetype len = (text[at].isHighSurrogate() && at + 1 < text.size()) ? 2 : 1;
-        sample = text.mid(at, len);
-    }
-    return QStringLiteral("Pole \"%1\" zawiera znak, którego nie można zapisać w bazie danych: \"%2\". "
+    if (at < 0)
+        return {};
+    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    const char32_t code = pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+    return text.mid(at, pair ? 2 : 1) + u" (U+" +
+           QString::number(quint32(code), 16).toUpper().rightJustified(4, u'0') + u')';
+}
+
+QString unencodableMessage(const QString& fieldName, const QString& text)
+{
+    return QStringLiteral("Pole \"%1\" zawiera znak, którego nie można zapisać w bazie danych:\n%2\n"
                           "Usuń go i spróbuj ponownie.")
-        .arg(fieldName, sample);
+        .arg(fieldName.trimmed(), unencodableCharacter(text));
 }
 
 } // namespace tv::text

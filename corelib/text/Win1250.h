@@ -27,7 +27,12 @@ bool fitsWin1250(const QString& text);
 // First character of text that has no Windows-1250 form, or -1.
 qsizetype firstUnencodable(const QString& text);
 
-// The message shown when text cannot be stored; names the field.
+// The first character of text that Windows-1250 cannot hold (a surrogate
+// pair whole), followed by its code point: "😀 (U+1F600)"; empty when none.
+QString unencodableCharacter(const QString& text);
+
+// The message shown when text cannot be stored: names the field and shows
+// the character, so the user sees what to remove.
 QString unencodableMessage(const QString& fieldName, const QString& text);
 
 } // namespace tv::text

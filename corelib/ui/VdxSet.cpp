@@ -45,6 +45,14 @@ QString answer(const char* libraryText)
     return text::fromWin1250(libraryText);
 }
 
+void okBox(const QString& text, bool plain, int scheme, int icon)
+{
+    if (const auto bytes = text::toWin1250(text))
+        ::Dok1(bytes->constData(), flag(plain), byte(scheme), byte(icon));
+    else // shown as it is, so the user sees the character the database refused
+        ::Dok1Utf8(text.toUtf8().constData(), flag(plain), byte(scheme), byte(icon));
+}
+
 } // namespace
 
 void VdxSet::handOver(const QWidget* appWindow)
@@ -54,7 +62,12 @@ void VdxSet::handOver(const QWidget* appWindow)
 
 void VdxSet::Dok1(const QString& text, bool plain, int scheme)
 {
-    ::Dok1(Arg(text), flag(plain), byte(scheme), 2);
+    okBox(text, plain, scheme, 2);
+}
+
+void VdxSet::Dok1Information(const QString& text, bool plain, int scheme)
+{
+    okBox(text, plain, scheme, 1);
 }
 
 bool VdxSet::Dtaknie1(const QString& question, int scheme)

@@ -25,8 +25,11 @@ public:
     // on. A null window (a library without a window of its own) changes nothing.
     static void handOver(const QWidget* appWindow);
 
-    // Always with the error icon.
+    // Always with the error icon. A text Windows-1250 cannot hold reaches the
+    // box unchanged (through its UTF-8 form).
     static void Dok1(const QString& text, bool plain, int scheme);
+    // The same box with the information icon, for a notice that is no error.
+    static void Dok1Information(const QString& text, bool plain, int scheme);
     static bool Dtaknie1(const QString& question, int scheme);
     static void Dalarm2(const QString& text, int scheme);
     // Passwords come back in upper case: they are compared and stored so.

@@ -15,6 +15,7 @@
 #include "util/AppError.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -360,6 +361,31 @@ void TZR_FO_RecordEdit1::showEvent(QShowEvent* event)
     }
 }
 
+void TZR_FO_RecordEdit1::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused control left unused: a memo keeps Enter for its new
+    // lines, the browser pane's address box for going there.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        XiButton2Click();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        QWidget* focus = focusWidget();
+        if (focus && m_side->isAncestorOf(focus))
+            return;
+        auto* button = qobject_cast<QAbstractButton*>(focus);
+        if (button && button->isVisible() && button->isEnabled())
+            button->click();
+        else
+            XiButton1Click();
+        return;
+    }
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
 void TZR_FO_RecordEdit1::FormActivate()
 {
     const TMultiEdit* first = input(1);
@@ -383,7 +409,10 @@ void TZR_FO_RecordEdit1::XiButton1Click()
     if (checked.result != RecordChecks::Result::Ok) {
         for (int number : checked.missing)
             m_rows->markMissing(number);
-        ui::VdxSet::Dok1(RecordChecks::message(checked.result), false, MessageScheme);
+        if (checked.refusedField != 0)
+            m_rows->markMissing(checked.refusedField);
+        ui::VdxSet::Dok1(RecordChecks::message(checked), false, MessageScheme);
+        showRefused(checked);
         return;
     }
 
@@ -397,6 +426,28 @@ void TZR_FO_RecordEdit1::XiButton1Click()
     }
     m_savedId = saved.id;
     done(ResultSaved);
+}
+
+void TZR_FO_RecordEdit1::showRefused(const RecordChecks::Outcome& checked)
+{
+    if (checked.refusedAt < 0)
+        return;
+    // The refused character selected where it stands, ready to be removed.
+    const QString& text = checked.refusedText;
+    const qsizetype at = checked.refusedAt;
+    const int length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    if (checked.refusedField != 0) {
+        QLineEdit* edit = input(checked.refusedField)->edit();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->setSelection(int(at), length);
+    } else if (checked.refusedMemo != 0) {
+        QPlainTextEdit* memo = m_memos.at(checked.refusedMemo - 1);
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at) + length, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        memo->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TZR_FO_RecordEdit1::XiButton2Click()

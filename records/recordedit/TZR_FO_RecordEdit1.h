@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recordform/RecordChecks.h"
 #include "recordform/RecordSaver.h"
 
 #include <QDialog>
@@ -56,6 +57,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter saves (a focused button is pressed instead), Esc cancels.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -75,6 +78,8 @@ private:
     void setMemoLimit(QPlainTextEdit* memo, int maxLength);
 
     void XiButton1Click();
+    // Puts the focus on the refused character of a failed check.
+    void showRefused(const RecordChecks::Outcome& checked);
     void XiButton2Click();
     void XiButton3Click();
     void XiButton4Click();

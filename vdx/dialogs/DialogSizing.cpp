@@ -1,9 +1,34 @@
 #include "DialogSizing.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
 namespace tv::vdx {
+
+DialogSizing::TextBlock DialogSizing::textBlock(const QFontMetrics& metrics, const QString& text,
+                                                int maxWidth)
+{
+    TextBlock block;
+    if (!text.contains(u'\n')) {
+        block.width = metrics.horizontalAdvance(text);
+        block.height = metrics.height();
+        return block;
+    }
+    block.multiLine = true;
+    // A line's drawn width: its advance rounded up (the rounded advance may
+    // be a fraction short and wrap the line's last word).
+    const QRect unbounded(0, 0, 1 << 20, 1 << 20);
+    for (const QString& line : text.split(u'\n'))
+        block.width = std::max(block.width, metrics.boundingRect(unbounded, 0, line).width());
+    block.width = std::min(block.width, std::max(maxWidth, 1));
+    // The label draws with the same flags, so it wraps where this measures.
+    block.height =
+        metrics.boundingRect(QRect(0, 0, block.width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text)
+            .height();
+    block.extraHeight = std::max(0, block.height - metrics.height());
+    return block;
+}
 
 int DialogSizing::ok1Width(int textWidth)
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFontMetrics;
+
 namespace tv::vdx {
 
 // Widths of the message and question windows, from the width of their text in
@@ -10,6 +12,20 @@ namespace tv::vdx {
 class DialogSizing final
 {
 public:
+    // A message as its label lays it out. One line keeps the designed measure:
+    // its advance, one line high. Several lines ("\n") take the widest line,
+    // wrapped at maxWidth when wider, and the height of all lines; extraHeight
+    // is what they need beyond one line, by which the window and everything
+    // below the text move down.
+    struct TextBlock
+    {
+        int width = 0;
+        int height = 0;
+        int extraHeight = 0;
+        bool multiLine = false;
+    };
+    static TextBlock textBlock(const QFontMetrics& metrics, const QString& text, int maxWidth);
+
     // Tok1: text width at least 100, plus 65.
     static int ok1Width(int textWidth);
     // Tok1's button: half the window width.

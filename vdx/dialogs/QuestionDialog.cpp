@@ -14,6 +14,8 @@ namespace tv::vdx {
 namespace {
 
 constexpr int designedHeight = 66;
+constexpr int answerTop = 28;
+constexpr int chrome = 30 + 65; // window width beyond the question
 
 } // namespace
 
@@ -32,20 +34,24 @@ QuestionDialog::QuestionDialog(const QString& windowClass, Frame frame) : VdxDia
 
 void QuestionDialog::addAnswer(const QString& name, const QString& text, int left, int answer)
 {
-    auto* button = addButton(name, text, QRect(left, 28, 89, 30));
+    auto* button = addButton(name, text, QRect(left, answerTop, 89, 30));
     connect(button, &QAbstractButton::clicked, this, [this, answer] {
         m_answer = answer;
         accept();
     });
+    m_answers.append(button);
+    setEnterButton(m_answers.first());
+    setEscapeButton(button);
 }
 
 void QuestionDialog::setupQuestion(const QString& question, int scheme, int (*widthFor)(int))
 {
-    const int textWidth = QFontMetrics(m_label->font()).horizontalAdvance(question);
-    resize(widthFor(textWidth), designedHeight);
+    const int lineWidth = QFontMetrics(m_label->font()).horizontalAdvance(question);
+    const DialogSizing::TextBlock block = layOutText(m_label, question, widestWindow() - chrome);
+    resize(widthFor(block.multiLine ? block.width : lineWidth), designedHeight + block.extraHeight);
+    for (QAbstractButton* button : std::as_const(m_answers))
+        button->move(button->x(), answerTop + block.extraHeight);
     centreOnPlacement();
-    m_label->setText(question);
-    m_label->adjustSize();
     applyScheme(scheme);
 }
 

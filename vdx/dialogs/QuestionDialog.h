@@ -7,8 +7,10 @@ class QLabel;
 namespace tv::vdx {
 
 // Common layout of Ttaknie1 and Ttakniecancel: the question picture at the
-// left, the question at (64, 6), a row of 89 x 30 answer buttons at top 28.
-// Each button stores its answer and closes the window.
+// left, the question at (64, 6), a row of 89 x 30 answer buttons at top 28
+// (lower by the extra lines of a question of several lines). Each button
+// stores its answer and closes the window; Enter gives the first answer (or
+// the focused one), Esc the last.
 class QuestionDialog : public VdxDialog
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ protected:
 
 private:
     QLabel* m_label = nullptr;
+    QList<QAbstractButton*> m_answers;
     int m_answer = 0;
 };
 

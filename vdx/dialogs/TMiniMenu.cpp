@@ -40,6 +40,8 @@ TMiniMenu::TMiniMenu() : VdxDialog(u"TMiniMenu"_s, Frame::ToolWindow)
     }
     column->addStretch();
     m_buttons.last()->setColourSet(tv::look::ButtonColourSet::csNeoRose);
+    setEnterButton(m_buttons.first());
+    setEscapeButton(m_buttons.last()); // "Anuluj"
     resize(designedWidth, (itemCount + 1) * buttonHeight);
 }
 

@@ -12,7 +12,8 @@ class XiButton;
 namespace tv::vdx {
 
 // Choice among two to four named actions (Dminimenu1): buttons stacked from the
-// top, "Anuluj" last; the answer is the pressed button's tag.
+// top, "Anuluj" last; the answer is the pressed button's tag. Enter presses
+// the focused item, Esc "Anuluj".
 class TMiniMenu final : public VdxDialog
 {
     Q_OBJECT

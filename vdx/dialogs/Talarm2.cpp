@@ -19,6 +19,7 @@ namespace {
 
 constexpr int beaconWidth = 55;
 constexpr int designedHeight = 58;
+constexpr QPoint designedButton(64, 24);
 
 } // namespace
 
@@ -39,8 +40,10 @@ Talarm2::Talarm2() : VdxDialog(u"Talarm2"_s, Frame::ToolWindow)
     m_label = addLabel(u"Label1"_s, QPoint(72, 4), font());
     setLabelColour(m_label, Qt::yellow);
     addSchemeLabel(m_label);
-    m_ok = addButton(u"XiButton1"_s, u"Ok"_s, QRect(64, 24, 75, 28));
+    m_ok = addButton(u"XiButton1"_s, u"Ok"_s, QRect(designedButton, QSize(75, 28)));
     connect(m_ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    setEnterButton(m_ok);
+    setEscapeButton(m_ok);
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"Timer1"_s);
     m_timer->setInterval(50);
@@ -51,11 +54,14 @@ Talarm2::Talarm2() : VdxDialog(u"Talarm2"_s, Frame::ToolWindow)
 
 void Talarm2::setup(const QString& text, int scheme)
 {
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(text);
-    resize(DialogSizing::alarmWidth(textWidth), designedHeight);
+    const int lineWidth = QFontMetrics(font()).horizontalAdvance(text);
+    // The width rule adds a fifth to the text: the wrap limit leaves room for it.
+    const DialogSizing::TextBlock block = layOutText(m_label, text, (widestWindow() - 65) * 5 / 6);
+    const int height = designedHeight + block.extraHeight;
+    resize(DialogSizing::alarmWidth(block.multiLine ? block.width : lineWidth), height);
+    m_beacon->resize(beaconWidth, height);
+    m_ok->move(designedButton + QPoint(0, block.extraHeight));
     centreOnPlacement();
-    m_label->setText(text);
-    m_label->adjustSize();
     applyScheme(scheme);
     m_timer->start();
 }

@@ -11,7 +11,7 @@ class XiButton;
 
 namespace tv::vdx {
 
-// Alarm box with a flashing beacon (Dalarm2).
+// Alarm box with a flashing beacon (Dalarm2); Enter or Esc closes it.
 class Talarm2 final : public VdxDialog
 {
     Q_OBJECT

@@ -10,7 +10,8 @@ class XiButton;
 
 namespace tv::vdx {
 
-// Message box with one "OK" button (Dok1, Dok2).
+// Message box with one "OK" button (Dok1, Dok2); Enter or Esc closes it. A
+// text of several lines is shown whole, icon and button below its last line.
 class Tok1 final : public VdxDialog
 {
     Q_OBJECT
@@ -34,7 +35,7 @@ public:
     Icon shownIcon() const { return m_icon; }
 
 private:
-    void setText(const QString& text, bool plain);
+    DialogSizing::TextBlock setText(const QString& text, bool plain);
     void showIcon(Icon icon);
 
     QLabel* m_label = nullptr;

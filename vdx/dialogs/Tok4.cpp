@@ -38,6 +38,7 @@ Tok4::Tok4() : VdxDialog(u"Tok4"_s, Frame::ToolWindow)
     m_memo->setPalette(pal);
     m_ok = addButton(u"XiButton1"_s, u"Ok"_s, QRect(64, 72, 81, 25));
     connect(m_ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    setEscapeButton(m_ok);
     setKeyPreview(true);
 }
 

@@ -12,7 +12,7 @@ class XiButton;
 
 namespace tv::vdx {
 
-// Four-line message in a read-only memo (Dok4).
+// Four-line message in a read-only memo (Dok4); Enter or Esc closes it.
 class Tok4 final : public VdxDialog
 {
     Q_OBJECT

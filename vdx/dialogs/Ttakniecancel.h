@@ -5,7 +5,7 @@
 namespace tv::vdx {
 
 // Yes/no/back question (Dtakniecancel1): "Tak" 1, "Nie" 0, "Cofnij" -1;
-// a window closed without a button answers 0.
+// a window closed without a button answers 0; Esc answers "Cofnij".
 class Ttakniecancel final : public QuestionDialog
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "VdxDialog.h"
 
+#include "DialogKeys.h"
 #include "FailureGuard.h"
 #include "LibraryState.h"
 #include "look/GradientBackdrop.h"
@@ -7,6 +8,7 @@
 #include "look/PointerService.h"
 #include "look/XiButton.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -94,6 +96,25 @@ void VdxDialog::setLabelColour(QLabel* label, const QColor& colour)
     label->setPalette(pal);
 }
 
+DialogSizing::TextBlock VdxDialog::layOutText(QLabel* label, const QString& text, int maxWidth)
+{
+    const DialogSizing::TextBlock block =
+        DialogSizing::textBlock(QFontMetrics(label->font()), text, maxWidth);
+    label->setText(text);
+    label->setWordWrap(block.multiLine);
+    if (block.multiLine)
+        label->resize(block.width, block.height);
+    else
+        label->adjustSize();
+    return block;
+}
+
+int VdxDialog::widestWindow()
+{
+    const QRect screen = tv::look::screenRect();
+    return screen.isEmpty() ? 1024 : screen.width();
+}
+
 void VdxDialog::centreOnPlacement()
 {
     tv::look::centreWindow(*this, LibraryState::instance().placement());
@@ -134,11 +155,33 @@ bool VdxDialog::eventFilter(QObject* watched, QEvent* event)
 void VdxDialog::keyPressEvent(QKeyEvent* event)
 {
     // Unlike QDialog, Esc and Enter do nothing unless the window asks for them.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (dialogKey(event)) {
+    case DialogKey::Enter:
+        press(enterTarget());
         event->accept();
         return;
+    case DialogKey::Escape:
+        press(m_escape);
+        event->accept();
+        return;
+    case DialogKey::Other:
+        break;
     }
     QDialog::keyPressEvent(event);
+}
+
+QAbstractButton* VdxDialog::enterTarget() const
+{
+    if (!m_enter)
+        return nullptr;
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    return focused && focused->window() == this ? focused : m_enter.data();
+}
+
+void VdxDialog::press(QAbstractButton* button)
+{
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
 }
 
 void VdxDialog::changeEvent(QEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DialogSizing.h"
 #include "look/ColourScheme.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QList>
@@ -27,7 +29,10 @@ namespace tv::vdx {
 //  - placement on the library's rectangle or the screen, and the pointer warp
 //    on activation (through tv::look::PointerService);
 //  - key preview: previewKey() sees every key before the focused control;
-//  - Esc does not close a window unless previewKey() says so.
+//  - Enter and Esc: a window that names its Enter and Esc buttons answers them
+//    like a click (Enter on the focused button, if one has the focus); Esc
+//    and Enter do nothing else unless previewKey() says so;
+//  - message texts of several lines laid out in their label (layOutText).
 class VdxDialog : public QDialog
 {
     Q_OBJECT
@@ -65,6 +70,18 @@ public:
     void setKeyPreview(bool on) { m_keyPreview = on; }
     bool keyPreview() const { return m_keyPreview; }
 
+    // Enter clicks the button that has the focus, or this one (the default
+    // answer); without one Enter does nothing.
+    void setEnterButton(QAbstractButton* button) { m_enter = button; }
+    // Esc clicks this button (the cancelling answer); without one Esc does nothing.
+    void setEscapeButton(QAbstractButton* button) { m_escape = button; }
+
+    // Puts the text into the label. One line: sized to its text, as designed.
+    // Several lines: the measured block, word-wrapped at maxWidth.
+    static DialogSizing::TextBlock layOutText(QLabel* label, const QString& text, int maxWidth);
+    // The widest a window may grow for its text: the screen's width.
+    static int widestWindow();
+
     // Shows the window modally; returns the dialog result.
     int runModal();
 
@@ -81,6 +98,8 @@ protected:
 
 private:
     void placeBackdrop();
+    QAbstractButton* enterTarget() const;
+    static void press(QAbstractButton* button);
 
     tv::look::GradientBackdrop* m_backdrop = nullptr;
     QMargins m_backdropMargins{2, 2, 2, 2};
@@ -88,6 +107,8 @@ private:
     std::optional<QPoint> m_warp;
     bool m_warped = false;
     bool m_keyPreview = false;
+    QPointer<QAbstractButton> m_enter;
+    QPointer<QAbstractButton> m_escape;
     const QEvent* m_previewed = nullptr; // key press being delivered, seen once
 };
 

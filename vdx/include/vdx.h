@@ -32,6 +32,9 @@ VDX_API void position(int32_t left, int32_t top, int32_t width, int32_t height);
 
 /* icon: 0 warning, 1 information, 2 error, other values none. */
 VDX_API void Dok1(const char* text, uint8_t plain, uint8_t scheme, uint8_t icon);
+/* Dok1 for a text Windows-1250 cannot hold (a character the user must find):
+ * the text is UTF-8. */
+VDX_API void Dok1Utf8(const char* text, uint8_t plain, uint8_t scheme, uint8_t icon);
 /* windowColour: 0x00BBGGRR; icon: 0 information, 1 warning, 2 error. */
 VDX_API void Dok2(const char* text, int32_t reserved, uint8_t plain, int32_t windowColour, uint8_t icon);
 VDX_API void Dok4(const char* caption, const char* line1, const char* line2, const char* line3,

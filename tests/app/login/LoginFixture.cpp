@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 
+#include "PictureColours.h"
 #include "db/FbConnection.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -9,6 +10,7 @@
 #include "users/PasswordHasher.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,14 @@ void LoginFixture::startProgram()
     ModalDriver driver(std::chrono::seconds(60));
     driver.expect(u"Tok1"_s, [this](ModalWindow& w) {
         m_notice = w.text(u"Label1"_s);
+        auto* icon = w.find<QLabel>(u"Image2"_s);
+        m_noticeLook = {w.widget()->size(),
+                        w.control(u"Label1"_s)->geometry(),
+                        icon ? icon->geometry() : QRect(),
+                        w.control(u"XiButton1"_s)->geometry(),
+                        blueShare(icon),
+                        redShare(icon),
+                        w.control(u"Label1"_s)->font()};
         w.click(u"XiButton1"_s);
     });
     m_program->start();

@@ -60,6 +60,17 @@ protected:
     std::unique_ptr<app::TervanaProgram> m_program;
     QString m_adminPassword;
     QString m_notice;
+    // The notice's window as it stood: size and its controls' places.
+    struct NoticeLook
+    {
+        QSize window;
+        QRect label;
+        QRect icon;
+        QRect button;
+        double iconBlue = 0.0;
+        double iconRed = 0.0;
+        QFont font;
+    } m_noticeLook;
     int m_terminated = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <unistd.h>
@@ -58,6 +59,27 @@ TEST_F(LoginWindow, FirstStartCreatedTheThreeDatabasesAndNamedTheAdministrator)
     EXPECT_FALSE(m_services.Config.Connected) << "single station";
     EXPECT_EQ(m_terminated, 0);
     EXPECT_EQ(m_mainWindow.shown, 0);
+}
+
+TEST_F(LoginWindow, FirstStartNoticeIsAnInformationShownWhole)
+{
+    const NoticeLook& look = m_noticeLook;
+    EXPECT_GT(look.iconBlue, 0.3) << "the information picture";
+    EXPECT_LT(look.iconRed, 0.05) << "not the error picture";
+    const QFontMetrics metrics(look.font);
+    int widest = 0;
+    const QStringList lines = m_notice.split(u'\n');
+    const QRect unbounded(0, 0, 100000, 100000);
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.boundingRect(unbounded, 0, line).width());
+    EXPECT_EQ(lines.size(), 3);
+    EXPECT_EQ(look.window.width(), widest + 65) << "as wide as the widest line, not the whole text";
+    EXPECT_EQ(look.label.height(), metrics.boundingRect(unbounded, 0, m_notice).height())
+        << "three lines, none wrapped";
+    EXPECT_LE(look.label.right(), look.window.width());
+    EXPECT_GE(look.icon.top(), look.label.bottom()) << "the last line above the icon";
+    EXPECT_GE(look.button.top(), look.label.bottom()) << "the last line above the button";
+    EXPECT_LE(look.button.bottom(), look.window.height());
 }
 
 TEST_F(LoginWindow, LoginByEnterInThePasswordField)

@@ -32,10 +32,30 @@ TEST(Win1250, RefusesWhatItCannotHold)
     EXPECT_FALSE(fitsWin1250(withEmoji));
     EXPECT_EQ(firstUnencodable(withEmoji), 5);
     EXPECT_FALSE(toWin1250(QStringLiteral("日本")).has_value());
-    const QString msg = unencodableMessage(QStringLiteral("Opis"), withEmoji);
-    EXPECT_TRUE(msg.contains(QStringLiteral("\"Opis\"")));
-    EXPECT_TRUE(msg.contains(QString::fromUtf8("\xF0\x9F\x98\x80")));
+    EXPECT_EQ(
+        unencodableMessage(QStringLiteral("Dział / Wydział "), withEmoji),
+        QStringLiteral("Pole \"Dział / Wydział\" zawiera znak, którego nie można zapisać w bazie danych:\n") +
+            QString::fromUtf8("\xF0\x9F\x98\x80") +
+            QStringLiteral(" (U+1F600)\nUsuń go i spróbuj ponownie."));
     EXPECT_EQ(toWin1250Lossy(QStringLiteral("a日b")), QByteArray("a?b"));
+}
+
+TEST(Win1250, RefusedCharacterIsShownWithItsCodePoint)
+{
+    struct Case
+    {
+        QString text;
+        QString shown;
+    };
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const Case& c :
+         {Case{QStringLiteral("ab") + emoji + QStringLiteral("日"), emoji + QStringLiteral(" (U+1F600)")},
+          Case{QStringLiteral("zażółć 日本"), QStringLiteral("日 (U+65E5)")},
+          Case{QStringLiteral("x\u200By"), QStringLiteral("\u200B (U+200B)")},
+          Case{QStringLiteral("ą") + QChar(0xD800), QString(QChar(0xD800)) + QStringLiteral(" (U+D800)")},
+          Case{QStringLiteral("zażółć gęślą jaźń"), QString()}}) {
+        EXPECT_EQ(unencodableCharacter(c.text), c.shown) << c.text.toStdString();
+    }
 }
 
 TEST(Win1250, NullPointerIsEmpty)

@@ -1,4 +1,5 @@
 #include "ModalDriver.h"
+#include "PictureColours.h"
 #include "TempDir.h"
 #include "ui/VdxSet.h"
 #include "util/DayCount.h"
@@ -9,33 +10,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using tv::test::blueShare;
 using tv::test::ModalDriver;
 using tv::test::ModalWindow;
+using tv::test::redShare;
 using tv::ui::VdxSet;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Share of the picture's visible pixels that are clearly red.
-double redShare(const QLabel* label)
-{
-    if (!label || label->pixmap().isNull() || !label->isVisible())
-        return 0.0;
-    const QImage image = label->pixmap().toImage();
-    int opaque = 0;
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() < 128)
-                continue;
-            ++opaque;
-            if (c.red() > c.green() + 60 && c.red() > c.blue() + 60)
-                ++red;
-        }
-    }
-    return opaque ? double(red) / opaque : 0.0;
-}
 
 TEST(VdxSetDialogs, PolishTextsCrossTheBorderBothWays)
 {
@@ -95,6 +77,39 @@ TEST(VdxSetDialogs, Dok1AlwaysShowsTheErrorIcon)
     });
     VdxSet::Dok1(u"Błąd zapisu"_s, true, 2);
     EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST(VdxSetDialogs, InformationBoxShowsTheInformationIcon)
+{
+    double red = 1.0;
+    double blue = 0.0;
+    ModalDriver driver;
+    driver.expect(u"Tok1"_s, [&](ModalWindow& w) {
+        red = redShare(w.find<QLabel>(u"Image2"_s));
+        blue = blueShare(w.find<QLabel>(u"Image2"_s));
+        w.click(u"XiButton1"_s);
+    });
+    VdxSet::Dok1Information(u"Utworzono bazy danych."_s, true, 2);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_GT(blue, 0.3) << "the blue information picture";
+    EXPECT_LT(red, 0.05);
+}
+
+TEST(VdxSetDialogs, OkBoxShowsCharactersWindows1250CannotHold)
+{
+    const QString text = u"Pole \"Opis\" zawiera znak \U0001F600 (U+1F600) i \u65E5, reszta: zażółć"_s;
+    QList<QString> shown;
+    ModalDriver driver;
+    for (int i = 0; i < 2; ++i) {
+        driver.expect(u"Tok1"_s, [&](ModalWindow& w) {
+            shown.append(w.text(u"Label1"_s));
+            w.key(Qt::Key_Return);
+        });
+    }
+    VdxSet::Dok1(text, false, 2);
+    VdxSet::Dok1Information(text, true, 2);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(shown, (QList<QString>{text, text}));
 }
 
 TEST(VdxSetDialogs, CentreOnFormPlacesTheNextDialogOnTheWindow)

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,10 +42,13 @@ qint64 outsideSize(const QString& name)
     return rc == 0 ? st.st_size : -1;
 }
 
-TEST(TKDebugLink, UsesTheAgreedName)
+TEST(TKDebugLink, EachUserHasALinkOfTheirOwn)
 {
-    EXPECT_EQ(TKDebugLink::defaultName(), u"vostek_debug_link"_s);
-    EXPECT_EQ(TKDebugLink().name(), u"vostek_debug_link"_s);
+    EXPECT_EQ(TKDebugLink::designedName(), u"vostek_debug_link"_s);
+    EXPECT_EQ(TKDebugLink::nameFor(1000), u"vostek_debug_link-1000"_s);
+    EXPECT_EQ(TKDebugLink::nameFor(0), u"vostek_debug_link-0"_s);
+    EXPECT_EQ(TKDebugLink::defaultName(), TKDebugLink::nameFor(::geteuid()));
+    EXPECT_EQ(TKDebugLink().name(), TKDebugLink::defaultName());
     EXPECT_EQ(TKDebugLink::Size, 42432);
 }
 
@@ -97,6 +102,143 @@ TEST(TKDebugLink, FailureGivesTheStartupMessage)
     EXPECT_EQ(error, u"Error creating memory mapped file"_s);
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(link.data(), nullptr);
+}
+
+TEST(TKDebugLink, TwoUsersLinksStandSideBySide)
+{
+    const QString base = testName();
+    const QString mine = TKDebugLink::nameFor(1000, base);
+    const QString theirs = TKDebugLink::nameFor(1001, base);
+    ASSERT_NE(mine, theirs);
+    TKDebugLink first(mine);
+    TKDebugLink second(theirs);
+    ASSERT_TRUE(first.open());
+    ASSERT_TRUE(second.open());
+    static_cast<char*>(first.data())[0] = 'A';
+    static_cast<char*>(second.data())[0] = 'B';
+    EXPECT_EQ(static_cast<char*>(first.data())[0], 'A') << "two sections, not one";
+    EXPECT_EQ(outsideSize(mine), TKDebugLink::Size);
+    EXPECT_EQ(outsideSize(theirs), TKDebugLink::Size);
+    first.close();
+    EXPECT_EQ(outsideSize(mine), -1);
+    EXPECT_EQ(outsideSize(theirs), TKDebugLink::Size);
+    EXPECT_EQ(static_cast<char*>(second.data())[0], 'B');
+}
+
+TEST(TKDebugLink, FirstCopyToEndKeepsTheLinkTheOtherStillMaps)
+{
+    const QString name = testName();
+    auto first = std::make_unique<TKDebugLink>(name);
+    TKDebugLink second(name);
+    ASSERT_TRUE(first->open());
+    ASSERT_TRUE(second.open());
+    first.reset(); // the first copy ends
+    ASSERT_EQ(outsideSize(name), TKDebugLink::Size);
+
+    // A tool that maps the name now still reaches the second copy's section.
+    const int fd = ::shm_open(shmPath(name).constData(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    void* tool = ::mmap(nullptr, TKDebugLink::Size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ::close(fd);
+    ASSERT_NE(tool, MAP_FAILED);
+    std::memcpy(tool, "seen", 4);
+    EXPECT_EQ(std::memcmp(second.data(), "seen", 4), 0);
+    ::munmap(tool, TKDebugLink::Size);
+
+    second.close(); // the last one removes it
+    EXPECT_EQ(outsideSize(name), -1);
+}
+
+// Another copy of the program, in a process of its own, holding the link.
+class OtherCopy
+{
+public:
+    explicit OtherCopy(const QString& name)
+    {
+        m_process.start(QString::fromLocal8Bit(DEBUG_LINK_HOLDER), {name});
+        m_process.waitForStarted();
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
+            m_process.waitForReadyRead(-1);
+        m_ready = m_process.readLine().trimmed() == "holding";
+    }
+    ~OtherCopy() { kill(); }
+
+    bool ready() const { return m_ready; }
+    // Ends like the program does: the link is closed.
+    void end()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(-1);
+    }
+    // Ends without closing anything, like a crash.
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(-1);
+    }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+TEST(TKDebugLink, ProcessesOfOneUserShareTheLinkUntilTheLastEnds)
+{
+    const QString name = testName();
+    OtherCopy other(name);
+    ASSERT_TRUE(other.ready());
+    {
+        TKDebugLink mine(name);
+        ASSERT_TRUE(mine.open());
+        EXPECT_EQ(std::memcmp(mine.data(), "held", 4), 0) << "joined the other copy's section";
+    }
+    EXPECT_EQ(outsideSize(name), TKDebugLink::Size) << "the other copy still maps it";
+    other.end();
+    EXPECT_EQ(outsideSize(name), -1);
+}
+
+TEST(TKDebugLink, ACrashedCopyNeverKeepsTheLinkAlive)
+{
+    const QString name = testName();
+    {
+        OtherCopy crashed(name);
+        ASSERT_TRUE(crashed.ready());
+        TKDebugLink mine(name);
+        ASSERT_TRUE(mine.open());
+        crashed.kill();
+        EXPECT_EQ(outsideSize(name), TKDebugLink::Size);
+        mine.close();
+        EXPECT_EQ(outsideSize(name), -1) << "the crashed copy left no claim behind";
+    }
+
+    // Every copy crashed: the name stays, and the next copy takes it over.
+    OtherCopy alone(name);
+    ASSERT_TRUE(alone.ready());
+    alone.kill();
+    ASSERT_EQ(outsideSize(name), TKDebugLink::Size);
+    TKDebugLink next(name);
+    ASSERT_TRUE(next.open());
+    EXPECT_EQ(std::memcmp(next.data(), "held", 4), 0);
+    next.close();
+    EXPECT_EQ(outsideSize(name), -1);
+}
+
+TEST(TKDebugLink, AnotherUsersSectionUnderThisUsersNameIsNotJoined)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a section owned by another user";
+    const QString name = testName();
+    const int fd = ::shm_open(shmPath(name).constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchown(fd, 65534, 65534), 0);
+    ::close(fd);
+    TKDebugLink link(name);
+    QString error;
+    EXPECT_FALSE(link.open(&error));
+    EXPECT_EQ(error, TKDebugLink::createError());
+    ::shm_unlink(shmPath(name).constData());
 }
 
 } // namespace

@@ -6,10 +6,14 @@
 #include "recordedit/TZR_FO_RecordEdit1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 using tv::app::RecordDescriptions;
@@ -189,6 +193,13 @@ TEST_F(RecordEditor, RefusedSaveKeepsTheEditorOpenWithTheInputAndTheMessage)
         const QString text = w.text(u"Label1"_s);
         EXPECT_TRUE(text.startsWith(u"Baza danych nie przyjęła zapisu rekordu:"_s)) << text.toStdString();
         EXPECT_TRUE(text.contains(u"CHK_SYM1"_s)) << "the database's own message: " << text.toStdString();
+        // The explanation is readable: every line inside the label, the button below the last.
+        const QWidget* label = w.control(u"Label1"_s);
+        const QRect needed =
+            label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text);
+        EXPECT_LE(needed.height(), label->height());
+        EXPECT_GE(w.control(u"XiButton1"_s)->y(), label->geometry().bottom());
+        EXPECT_LE(label->geometry().right(), w.widget()->width());
         w.click(u"XiButton1"_s);
     });
     const std::optional<int> saved = fo.RecordEdit(products, TZR_FO::ModeAdd);
@@ -198,6 +209,183 @@ TEST_F(RecordEditor, RefusedSaveKeepsTheEditorOpenWithTheInputAndTheMessage)
     EXPECT_EQ(scalar(u"select nazwa || '/' || opis || '/' || sym1 from p_prod"_s).toString(),
               u"Osłona/stal nierdzewna/OK-1"_s);
     EXPECT_EQ(*saved, scalar(u"select id from p_prod"_s).toInt());
+}
+
+namespace {
+
+// Where a pasted character lands: a field's edit box, or a memo.
+QWidget* pasteTarget(ModalWindow& w, int fieldNumber, int memoNumber)
+{
+    if (fieldNumber != 0) {
+        TMultiEdit* input = field(w, fieldNumber);
+        return input ? input->edit() : nullptr;
+    }
+    return w.control(u"Memo"_s + QString::number(memoNumber));
+}
+
+QString selectedText(QWidget* target)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+        return edit->selectedText();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(target))
+        return memo->textCursor().selectedText();
+    return {};
+}
+
+struct RefusedCase
+{
+    const char* what;
+    void (*describe)(TZR_FO&);
+    QString table;
+    int fieldNumber; // where the character is pasted (0: the memo)
+    int memoNumber;
+    QString typed; // before the pasted character
+    QString caption;
+};
+
+class RefusedCharacter : public RecordEditor, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+} // namespace
+
+TEST_P(RefusedCharacter, MessageNamesTheCaptionAndShowsTheCharacter)
+{
+    const RefusedCase& c = GetParam();
+    auto& rows = open(c.table);
+    c.describe(fo);
+    const QString emoji = u"\U0001F600"_s;
+    QString shown;
+    QString selected;
+    bool focused = false;
+    ModalDriver driver;
+    driver.expect(Editor, [&](ModalWindow& w) {
+        typeInto(w, 1, u"Kubek"_s);
+        QWidget* target = pasteTarget(w, c.fieldNumber, c.memoNumber);
+        ASSERT_NE(target, nullptr);
+        target->setFocus(Qt::OtherFocusReason);
+        tv::test::typeText(target, c.typed);
+        QApplication::clipboard()->setText(emoji); // pasted, as nobody types one
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        w.click(u"XiButton1"_s);
+        // Still open with everything as typed; the character is selected where it stands.
+        EXPECT_TRUE(w.widget()->isVisible());
+        EXPECT_EQ(count(c.table), 0);
+        selected = selectedText(target);
+        focused = w.widget()->focusWidget() == target; // the window's focus, once active again
+        QTest::keyClick(target, Qt::Key_Delete);       // the user removes it
+        w.click(u"XiButton1"_s);
+    });
+    driver.expect(OkBox, [&](ModalWindow& w) {
+        shown = w.text(u"Label1"_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(fo.RecordEdit(rows, TZR_FO::ModeAdd)) << c.what;
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(shown, u"Pole \""_s + c.caption +
+                         u"\" zawiera znak, którego nie można zapisać w bazie danych:\n"_s + emoji +
+                         u" (U+1F600)\nUsuń go i spróbuj ponownie."_s)
+        << c.what;
+    EXPECT_EQ(selected, emoji) << c.what;
+    EXPECT_TRUE(focused) << c.what;
+    EXPECT_EQ(count(c.table), 1) << "stored once the character was removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordEditor, RefusedCharacter,
+    ::testing::Values(RefusedCase{"department field", &RecordDescriptions::RE_Produkt, u"p_prod"_s, 6, 0,
+                                  u"Narzędziownia "_s, u"Dział / Wydział"_s},
+                      RefusedCase{"comment memo", &RecordDescriptions::RE_Comment, u"P_COMMENT"_s, 0, 1,
+                                  u"Uwaga: "_s, u"Komentarz"_s}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::to_string(info.index); });
+
+namespace {
+
+// What a key does in the editor: where it is pressed and what comes of it.
+struct KeyCase
+{
+    const char* what;
+    QList<Qt::Key> keys;   // pressed in turn, on the focused control
+    QString focusFirst;    // objectName of a control to focus first ("" the first field)
+    bool stillOpen;        // the window stays after the keys (then OK is clicked)
+    bool saved;            // RecordEdit's answer
+    QString storedComment; // the memo as stored when saved
+};
+
+class EditorKeys : public RecordEditor, public ::testing::WithParamInterface<KeyCase>
+{
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+} // namespace
+
+TEST_P(EditorKeys, EnterSavesAndEscCancels)
+{
+    const KeyCase& c = GetParam();
+    auto& comments = open(u"P_COMMENT"_s);
+    RecordDescriptions::RE_Comment(fo);
+    bool openAfterKeys = false;
+    ModalDriver driver;
+    driver.expect(Editor, [&](ModalWindow& w) {
+        typeInto(w, 1, u"Uwaga"_s);
+        if (!c.focusFirst.isEmpty())
+            w.control(c.focusFirst)->setFocus(Qt::OtherFocusReason);
+        for (Qt::Key key : c.keys)
+            w.key(key);
+        openAfterKeys = w.widget()->isVisible();
+        if (openAfterKeys)
+            w.click(u"XiButton1"_s);
+    });
+    EXPECT_EQ(fo.RecordEdit(comments, TZR_FO::ModeAdd).has_value(), c.saved) << c.what;
+    EXPECT_EQ(driver.forcedCloses(), 0) << c.what;
+    EXPECT_EQ(openAfterKeys, c.stillOpen) << c.what;
+    EXPECT_EQ(count(u"P_COMMENT"_s), c.saved ? 1 : 0) << c.what;
+    if (c.saved) {
+        EXPECT_EQ(scalar(u"select komentarz from P_COMMENT"_s).toString(), c.storedComment) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordEditor, EditorKeys,
+    ::testing::Values(
+        KeyCase{"Enter in a field saves", {Qt::Key_Return}, {}, false, true, {}},
+        KeyCase{"keypad Enter in a field saves", {Qt::Key_Enter}, {}, false, true, {}},
+        KeyCase{"Esc cancels", {Qt::Key_Escape}, {}, false, false, {}},
+        KeyCase{"Enter in the memo is a new line",
+                {Qt::Key_A, Qt::Key_Return, Qt::Key_B},
+                u"Memo1"_s,
+                true,
+                true,
+                u"a\nb"_s},
+        KeyCase{"Esc in the memo cancels", {Qt::Key_A, Qt::Key_Escape}, u"Memo1"_s, false, false, {}},
+        KeyCase{"Enter on the focused Anuluj cancels", {Qt::Key_Return}, u"XiButton2"_s, false, false, {}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::to_string(info.index); });
+
+TEST_F(RecordEditor, EnterWhileTheOkBoxIsOpenClosesOnlyTheBox)
+{
+    auto& products = open(u"p_prod"_s);
+    RecordDescriptions::RE_Produkt(fo);
+    bool editorOpen = false;
+    ModalDriver driver;
+    driver.expect(Editor, [&](ModalWindow& w) {
+        w.key(Qt::Key_Return); // the required name is empty
+        editorOpen = w.widget()->isVisible();
+        w.key(Qt::Key_Escape);
+    });
+    driver.expect(OkBox, [](ModalWindow& w) { w.key(Qt::Key_Return); });
+    EXPECT_FALSE(fo.RecordEdit(products, TZR_FO::ModeAdd));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_TRUE(editorOpen);
+    EXPECT_EQ(count(u"p_prod"_s), 0);
 }
 
 TEST_F(RecordEditor, EditAndCloneOfAnEmptyListOpenNoWindowButAddDoes)

@@ -4,6 +4,7 @@
 #include "recordform/TZR_FODescription.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 using tv::records::RecordChecks;
@@ -105,5 +106,115 @@ TEST(RecordChecks, RangeErrorOfAnyShownFieldBlocks)
     in.field(9).rangeError = -1; // a hidden row
     EXPECT_EQ(RecordChecks::check(fo, in).result, Result::Ok);
 }
+
+// Where a character Windows-1250 cannot hold is looked for, and how the place is named.
+struct RefusedCase
+{
+    const char* what;
+    void (*arrange)(TZR_FODescription&, RecordInput&);
+    Result result;
+    int field;
+    int memo;
+    QString caption;
+};
+
+const QString Emoji = u"\U0001F600"_s;
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RefusedText : public ::testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(RefusedText, NamesThePlaceByItsCaption)
+{
+    const RefusedCase& c = GetParam();
+    TZR_FODescription fo;
+    describe(fo);
+    for (int i = 1; i <= fo.FieldCount; ++i)
+        fo.field(i).Caption = u"Pole "_s + QString::number(i) + u"  "_s;
+    RecordInput in = filled();
+    c.arrange(fo, in);
+    const auto outcome = RecordChecks::check(fo, in);
+    EXPECT_EQ(outcome.result, c.result) << c.what;
+    EXPECT_EQ(outcome.refusedField, c.field) << c.what;
+    EXPECT_EQ(outcome.refusedMemo, c.memo) << c.what;
+    if (c.result != Result::Unencodable)
+        return;
+    EXPECT_EQ(outcome.refusedCaption, c.caption) << c.what;
+    EXPECT_EQ(outcome.refusedText.mid(outcome.refusedAt, 2), Emoji) << c.what;
+    const QString message = RecordChecks::message(outcome);
+    EXPECT_TRUE(message.startsWith(u"Pole \""_s + c.caption + u"\" zawiera znak"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(Emoji + u" (U+1F600)"_s)) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordChecks, RefusedText,
+    ::testing::Values(RefusedCase{"text field",
+                                  [](TZR_FODescription&, RecordInput& in) {
+                                      in.field(1).text = u"ab"_s + Emoji;
+                                  },
+                                  Result::Unencodable, 1, 0, u"Pole 1"_s},
+                      RefusedCase{"list stored as text",
+                                  [](TZR_FODescription&, RecordInput& in) { in.field(6).text = Emoji; },
+                                  Result::Unencodable, 6, 0, u"Pole 6"_s},
+                      RefusedCase{"list stored by position",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.field(6).ListByIndex = true;
+                                      in.field(6).text = Emoji;
+                                  },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"dictionary stored by id",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.field(1).Dictionary = 3;
+                                      fo.field(1).DictionaryById = true;
+                                      in.field(1).text = Emoji;
+                                  },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"field without a caption is named by its column",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.field(1).Caption.clear();
+                                      in.field(1).text = Emoji;
+                                  },
+                                  Result::Unencodable, 1, 0, u"c1"_s},
+                      RefusedCase{"second memo",
+                                  [](TZR_FODescription& fo, RecordInput& in) {
+                                      fo.Memo2Used = true;
+                                      fo.Memo2Column = u"uwagi"_s;
+                                      fo.Memo2Caption = u"Uwagi"_s;
+                                      in.memo2 = u"linia\n"_s + Emoji;
+                                  },
+                                  Result::Unencodable, 0, 2, u"Uwagi"_s},
+                      RefusedCase{"memo not used",
+                                  [](TZR_FODescription&, RecordInput& in) { in.memo1 = Emoji; },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"a field beyond the count",
+                                  [](TZR_FODescription&, RecordInput& in) { in.field(12).text = Emoji; },
+                                  Result::Ok,
+                                  0,
+                                  0,
+                                  {}},
+                      RefusedCase{"range comes first",
+                                  [](TZR_FODescription&, RecordInput& in) {
+                                      in.field(1).text = Emoji;
+                                      in.field(2).rangeError = -1;
+                                  },
+                                  Result::OutOfRange,
+                                  0,
+                                  0,
+                                  {}}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "look/Placement.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -73,4 +74,29 @@ TEST(Placement, CentresWithHalvesTruncatedTowardZero)
     EXPECT_EQ(centredOn(QRect(100, 200, 800, 600), QSize(265, 66)), QPoint(368, 467));
     // Negative sizes halve toward zero, not downwards.
     EXPECT_EQ(centredOn(QRect(0, 0, -5, -5), QSize(0, 0)), QPoint(-2, -2));
+}
+
+TEST(DialogSizing, OneLineKeepsItsAdvanceAndSeveralLinesTheirBlock)
+{
+    QFont font(u"Liberation Sans"_s);
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    const QRect unbounded(0, 0, 100000, 100000);
+
+    const auto one = DialogSizing::textBlock(metrics, u"Nazwa jest wymagana"_s, 50);
+    EXPECT_FALSE(one.multiLine);
+    EXPECT_EQ(one.width, metrics.horizontalAdvance(u"Nazwa jest wymagana"_s)) << "no limit for one line";
+    EXPECT_EQ(one.extraHeight, 0);
+
+    const QString three = u"krótka\nta linia jest najdłuższa ze wszystkich\n\n"_s;
+    const auto block = DialogSizing::textBlock(metrics, three, 1000);
+    EXPECT_TRUE(block.multiLine);
+    EXPECT_EQ(block.width,
+              metrics.boundingRect(unbounded, 0, u"ta linia jest najdłuższa ze wszystkich"_s).width());
+    EXPECT_EQ(block.height, metrics.boundingRect(unbounded, 0, three).height()) << "empty lines count";
+    EXPECT_EQ(block.extraHeight, block.height - metrics.height());
+
+    const auto wrapped = DialogSizing::textBlock(metrics, three, 120);
+    EXPECT_EQ(wrapped.width, 120);
+    EXPECT_GT(wrapped.height, block.height) << "the long line wraps at the limit";
 }
