@@ -1,11 +1,16 @@
 #include "browser/PbWindowHost.h"
 #include "login/TervanaProgram.h"
 #include "services/TVostekPlus.h"
+#include "start/CommandLine.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // Answered on the terminal, without a display.
+    if (const std::optional<int> code = tv::app::CommandLine::answer(argc, argv, stdout))
+        return *code;
     QApplication app(argc, argv);
     // The program's one services object, handed to everything that needs it.
     tv::TVostekPlus services;

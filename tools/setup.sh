@@ -8,6 +8,7 @@ packages=(
   libsodium-dev libzint-dev liblz4-dev fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libqt6sql6-ibase
   xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi
+  librsvg2-bin lintian desktop-file-utils file
 )
 missing=()
 for p in "${packages[@]}"; do
