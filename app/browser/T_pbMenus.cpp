@@ -3,6 +3,7 @@
 #include "BrowserHost.h"
 #include "ProductBrowser.h"
 #include "T_pb.h"
+#include "backup/BackupCommand.h"
 #include "data/SlotGuard.h"
 #include "db/BrowseDataset.h"
 #include "filter/TMultiFiltr.h"
@@ -67,6 +68,8 @@ void T_pb::buildAdminMenu()
                                                  config.UseFileDb ? config.FileDb : nullptr);
         });
     });
+    m_adminMenu->addAction(u"Kopia zapasowa baz danych"_s, this,
+                           [this] { guarded([this] { BackupCommand(m_services, this).run(); }); });
     connect(m_ui.administration, &QPushButton::clicked, this,
             [this] { ui::MysysWindow::PopupAtCursor(m_adminMenu); });
 }

@@ -1,0 +1,179 @@
+#include "backup/BackupCommand.h"
+
+#include "BackupFixture.h"
+#include "backup/BackupPlan.h"
+#include "backup/BackupSet.h"
+#include "backup/BackupWindow.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
+#include "ui/FakeFolderPicker.h"
+#include "ui/TVostekPlus.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using tv::app::BackupCommand;
+using tv::schema::DatabaseKind;
+using tv::test::selectRows;
+
+namespace {
+
+// The administration menu's backup on the program's own three connections.
+class BackupCommandTest : public tv::test::BackupFixture
+{
+protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_main = m_databases.open(DatabaseKind::Main);
+        m_photo = m_databases.open(DatabaseKind::Photo);
+        m_file = m_databases.open(DatabaseKind::File);
+        m_transaction = std::make_unique<tv::db::FbTransaction>(*m_main);
+        m_query = std::make_unique<tv::db::FbQuery>(*m_main, *m_transaction);
+        auto& config = m_services.Config;
+        config.MainDb = m_main.get();
+        config.MainQuery = m_query.get();
+        config.PhotoDb = m_photo.get();
+        config.FileDb = m_file.get();
+        config.UsePhotoDb = config.UseFileDb = true;
+        config.LocalDbFolder = m_databases.prefix();
+        config.DatabaseUser = tv::test::InstalledDatabases::user();
+        config.DatabasePassword = tv::test::InstalledDatabases::password();
+        config.StationIni.setFileName(m_restored.filePath(u"station.ini"_s));
+        m_services.Users.SetProgramPermissions();
+        m_services.Log.SetProgramKinds();
+        m_services.Users.FullName = u"Kowalska Ewa"_s;
+        m_services.Users.LoggedIn = true;
+    }
+
+    void TearDown() override
+    {
+        m_query.reset();
+        m_transaction.reset();
+    }
+
+    void grant(std::initializer_list<int> permissions)
+    {
+        m_services.Users.Permissions.fill(false);
+        for (int n : permissions)
+            m_services.Users.Permissions[std::size_t(n - 1)] = true;
+    }
+
+    QStringList run()
+    {
+        QStringList told;
+        BackupCommand command(m_services, nullptr);
+        command.setMessage([&](const QString& text) { told.append(text); });
+        command.run();
+        return told;
+    }
+
+    tv::TVostekPlus m_services;
+    std::unique_ptr<tv::db::FbConnection> m_main, m_photo, m_file;
+    std::unique_ptr<tv::db::FbTransaction> m_transaction;
+    std::unique_ptr<tv::db::FbQuery> m_query;
+    tv::ui::FakeFolderPicker m_picker;
+};
+
+TEST_F(BackupCommandTest, AnAdministratorBacksUpIntoTheChosenFolderWhichIsRemembered)
+{
+    grant({1});
+    m_picker.setAnswer(m_folder.path());
+    const QStringList told = run();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(u"Kopia zapasowa baz danych wykonana i sprawdzona: "_s))
+        << told.first().toStdString();
+    EXPECT_EQ(m_picker.title(), u"Folder kopii zapasowych"_s);
+    const auto sets = tv::backup::BackupSet::list(m_folder.path());
+    ASSERT_EQ(sets.size(), 1);
+    EXPECT_TRUE(sets.first().hasAll({u"tvk5"_s, u"fotobase"_s, u"bazaplikow"_s}));
+    EXPECT_EQ(tv::backup::BackupSettings(m_services.Config.StationIni).folder(), m_folder.path());
+
+    const auto logged = selectRows(*m_databases.open(DatabaseKind::Main), u"select te, usr, ev from log1"_s);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0][0].toInt(), BackupCommand::kLogKind);
+    EXPECT_EQ(logged[0][1].toString(), u"Kowalska Ewa"_s);
+    EXPECT_EQ(logged[0][2].toString(), told.first());
+
+    // The next time the chooser opens on the remembered folder.
+    m_picker.setAnswer(std::nullopt);
+    EXPECT_EQ(run(), QStringList());
+    EXPECT_EQ(m_picker.startFolder(), m_folder.path());
+    EXPECT_EQ(tv::backup::BackupSet::list(m_folder.path()).size(), 1);
+}
+
+TEST_F(BackupCommandTest, OnlyAnAdministratorMayRunIt)
+{
+    struct Case
+    {
+        std::initializer_list<int> permissions;
+        bool loggedIn;
+    };
+    const Case cases[] = {{{2, 3, 4, 5, 6, 7, 8}, true}, {{}, true}, {{1}, false}};
+    for (const Case& c : cases) {
+        grant(c.permissions);
+        m_services.Users.LoggedIn = c.loggedIn;
+        m_picker.setAnswer(m_folder.path());
+        EXPECT_EQ(run(), QStringList{BackupCommand::notAllowedText()});
+    }
+    EXPECT_EQ(m_picker.calls(), 0);
+    EXPECT_EQ(folderEntries(), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+using tv::app::BackupWindow;
+using tv::backup::DatabaseBackup;
+
+class BackupWindowTest : public tv::test::BackupFixture
+{
+};
+
+TEST_F(BackupWindowTest, StepTextsNameTheDatabaseAndThePhase)
+{
+    const struct
+    {
+        DatabaseBackup::Progress progress;
+        QString text;
+    } cases[] = {
+        {{0, 3, u"bazy głównej"_s, DatabaseBackup::Phase::Copy, 10, 100}, u"Kopia bazy głównej (1 z 3)"_s},
+        {{2, 3, u"bazy plików"_s, DatabaseBackup::Phase::Check, 0, 0},
+         u"Sprawdzanie kopii bazy plików (3 z 3)"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BackupWindow::stepText(c.progress), c.text);
+}
+
+TEST_F(BackupWindowTest, ClosingTheWindowCancelsAndItStaysUntilTheFilesAreGone)
+{
+    DatabaseBackup backup = makeBackup();
+    BackupWindow window(backup, m_folder.path(), QDateTime::currentDateTime(), false);
+    bool openWhenClosed = false;
+    QTimer::singleShot(0, &window, [&] {
+        // The photograph for the documentation, when asked for: during the large document.
+        const QString shots = qEnvironmentVariable("TERVANA_SCREENSHOTS");
+        while (!shots.isEmpty() && !window.stepLabel()->text().startsWith(u"Kopia bazy plików"_s))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!shots.isEmpty())
+            window.grab().save(shots + u"/backup-window.png"_s);
+        window.reject();
+        openWhenClosed = window.isVisible();
+    });
+    const DatabaseBackup::Result result = window.runModal();
+    EXPECT_TRUE(openWhenClosed);
+    EXPECT_EQ(result.outcome, DatabaseBackup::Outcome::Cancelled);
+    EXPECT_TRUE(window.cancelRequested());
+    EXPECT_FALSE(window.cancelButton()->isEnabled());
+    EXPECT_EQ(window.stepLabel()->text(), u"Przerywanie kopii…"_s);
+    EXPECT_EQ(folderEntries(), QStringList());
+}
+
+} // namespace
