@@ -1,12 +1,12 @@
 #include "SchemaTestUtil.h"
 #include "TempDir.h"
+#include "TestServer.h"
 #include "backup/BackupFiles.h"
 #include "backup/BackupSet.h"
 #include "backup/DatabaseBackup.h"
 #include "schema/SchemaInstaller.h"
 
 #include <QDir>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -25,16 +25,12 @@ class ServerBackup : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString server = qEnvironmentVariable("TERVANA_FB_SERVER");
-        QString folder = qEnvironmentVariable("TERVANA_FB_DIR");
-        m_user = qEnvironmentVariable("TERVANA_FB_USER");
-        m_password = qEnvironmentVariable("TERVANA_FB_PASSWORD");
-        if (server.isEmpty() || folder.isEmpty() || m_user.isEmpty())
+        const auto server = tv::test::TestServer::fromEnvironment();
+        if (!server)
             GTEST_SKIP() << "no test server (TERVANA_FB_SERVER, TERVANA_FB_DIR, TERVANA_FB_USER unset)";
-        if (!folder.endsWith(u'/'))
-            folder += u'/';
-        m_name =
-            server + u':' + folder + u"backup-"_s + QUuid::createUuid().toString(QUuid::Id128) + u".fdb"_s;
+        m_user = server->user;
+        m_password = server->password;
+        m_name = server->uniqueDatabase(u"backup"_s);
         tv::schema::SchemaInstaller::createDatabase(tv::schema::DatabaseKind::Main, m_name, m_user,
                                                     m_password);
         m_db.attach(m_name, m_user, m_password);
