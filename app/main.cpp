@@ -1,3 +1,4 @@
+#include "backup/AutomaticBackupHost.h"
 #include "browser/PbWindowHost.h"
 #include "login/TervanaProgram.h"
 #include "services/TVostekPlus.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
     tv::TVostekPlus services;
     tv::app::TervanaProgram program(services);
     tv::app::PbWindowHost mainWindow(services, [&program]() -> tv::app::TPDM& { return program.PDM(); });
-    program.setMainWindow(&mainWindow);
+    tv::app::AutomaticBackupHost firstLoginOfTheDay(services, mainWindow);
+    program.setMainWindow(&firstLoginOfTheDay);
     program.watchTerminationSignals();
     return program.run();
 }

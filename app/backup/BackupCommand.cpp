@@ -1,5 +1,6 @@
 #include "BackupCommand.h"
 
+#include "BackupSettingsWindow.h"
 #include "BackupWindow.h"
 #include "backup/BackupPlan.h"
 #include "login/FirstStart.h"
@@ -31,32 +32,50 @@ void BackupCommand::run()
         m_message(notAllowedText());
         return;
     }
-    config::TZRConfig& config = m_services.Config;
-    backup::BackupSettings settings(config.StationIni);
+    backup::BackupSettings settings(m_services.Config.StationIni);
     const QString remembered = settings.folder();
     const std::optional<QString> chosen = ui::FolderPicker::instance().pickFolder(
         m_parent, u"Folder kopii zapasowych"_s, remembered.isEmpty() ? QDir::homePath() : remembered);
     if (!chosen)
         return;
     settings.setFolder(*chosen);
+    m_message(runInWindow(m_services, m_parent, *chosen, QDateTime::currentDateTime(), false).message);
+}
+
+void BackupCommand::editSettings()
+{
+    if (!m_services.Users.LoggedIn || !m_services.Users.HasPermission(1)) {
+        m_message(notAllowedText());
+        return;
+    }
+    backup::BackupSettings settings(m_services.Config.StationIni);
+    BackupSettingsWindow window(settings, m_parent);
+    window.setMessage(m_message);
+    window.exec();
+}
+
+backup::DatabaseBackup::Result BackupCommand::runInWindow(TVostekPlus& services, QWidget* parent,
+                                                          const QString& folder, const QDateTime& stamp,
+                                                          bool automatic)
+{
+    config::TZRConfig& config = services.Config;
     // A server's backup is read back here, on the embedded engine.
     if (config.ServerMode)
         FirstStart::prepareEmbeddedEngine();
-
     const backup::BackupPlan plan = backup::BackupPlan::of(config);
     backup::DatabaseBackup backup(plan.sources, plan.user, plan.password);
     // Told from the backup's thread; written on the program's.
-    backup.setJournal([this](const QString& event) {
+    backup.setJournal([&services](const QString& event) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, event] { m_services.Log.Write(kLogKind, m_services.Users.FullName, event); },
+            [&services, event] { services.Log.Write(kLogKind, services.Users.FullName, event); },
             Qt::QueuedConnection);
     });
-    BackupWindow window(backup, *chosen, QDateTime::currentDateTime().toLocalTime(), false, m_parent);
+    BackupWindow window(backup, folder, stamp, automatic, parent);
     const backup::DatabaseBackup::Result result = window.runModal();
     // The log line was queued before the window closed.
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
-    m_message(result.message);
+    return result;
 }
 
 } // namespace tv::app

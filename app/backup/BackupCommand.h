@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backup/DatabaseBackup.h"
+
 #include <QString>
 #include <functional>
 
@@ -28,8 +30,16 @@ public:
     void setMessage(Message message) { m_message = std::move(message); }
 
     void run();
+    // "Ustawienia kopii zapasowych": the folder and the automatic backup.
+    void editSettings();
 
     static QString notAllowedText();
+
+    // The backup of the program's databases into folder, shown in its progress
+    // window over parent, logged under the logged-in user.
+    static backup::DatabaseBackup::Result runInWindow(TVostekPlus& services, QWidget* parent,
+                                                      const QString& folder, const QDateTime& stamp,
+                                                      bool automatic);
 
 private:
     TVostekPlus& m_services;

@@ -70,6 +70,8 @@ void T_pb::buildAdminMenu()
     });
     m_adminMenu->addAction(u"Kopia zapasowa baz danych"_s, this,
                            [this] { guarded([this] { BackupCommand(m_services, this).run(); }); });
+    m_adminMenu->addAction(u"Ustawienia kopii zapasowych"_s, this,
+                           [this] { guarded([this] { BackupCommand(m_services, this).editSettings(); }); });
     connect(m_ui.administration, &QPushButton::clicked, this,
             [this] { ui::MysysWindow::PopupAtCursor(m_adminMenu); });
 }

@@ -1,6 +1,7 @@
 #include "backup/BackupCommand.h"
 
 #include "BackupFixture.h"
+#include "backup/AutomaticBackupHost.h"
 #include "backup/BackupPlan.h"
 #include "backup/BackupSet.h"
 #include "backup/BackupWindow.h"
@@ -173,6 +174,98 @@ TEST_F(BackupWindowTest, ClosingTheWindowCancelsAndItStaysUntilTheFilesAreGone)
     EXPECT_TRUE(window.cancelRequested());
     EXPECT_FALSE(window.cancelButton()->isEnabled());
     EXPECT_EQ(window.stepLabel()->text(), u"Przerywanie kopii…"_s);
+    EXPECT_EQ(folderEntries(), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+using tv::app::AutomaticBackupHost;
+
+// Where the login hands over: notes each opening of the main window and
+// which backup sets were in the folder at that moment.
+class RecordingMainWindow final : public tv::app::MainWindowHost
+{
+public:
+    explicit RecordingMainWindow(QString folder) : m_folder(std::move(folder)) {}
+    void prepare(const tv::users::TZR_Users&) override { ++prepared; }
+    void exec() override { setsWhenShown.append(int(tv::backup::BackupSet::list(m_folder).size())); }
+
+    int prepared = 0;
+    QList<int> setsWhenShown;
+
+private:
+    QString m_folder;
+};
+
+class AutomaticBackupHostTest : public BackupCommandTest
+{
+protected:
+    void switchOn(const QString& folder)
+    {
+        tv::backup::BackupSettings settings(m_services.Config.StationIni);
+        settings.setFolder(folder);
+        settings.setAutomatic(true);
+        settings.setKeep(2);
+    }
+};
+
+TEST_F(AutomaticBackupHostTest, TheFirstLoginOfADayBacksUpBeforeTheMainWindowOpens)
+{
+    grant({3}); // any user, not only an administrator
+    switchOn(m_folder.path());
+    RecordingMainWindow mainWindow(m_folder.path());
+    AutomaticBackupHost host(m_services, mainWindow);
+    QStringList told;
+    host.setMessage([&](const QString& text) { told.append(text); });
+    QDateTime now(QDate(2026, 9, 1), QTime(6, 0));
+    host.setClock([&] { return now; });
+
+    host.prepare(m_services.Users);
+    host.exec();
+    now = now.addSecs(4 * 3600);
+    host.exec();
+    now = now.addDays(1);
+    host.exec();
+    EXPECT_EQ(mainWindow.prepared, 1);
+    EXPECT_EQ(mainWindow.setsWhenShown, (QList<int>{1, 1, 2}));
+    EXPECT_EQ(told, QStringList());
+    const auto sets = tv::backup::BackupSet::list(m_folder.path());
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_TRUE(sets.at(0).automatic);
+    EXPECT_EQ(sets.at(0).stamp, now);
+    const auto logged =
+        selectRows(*m_databases.open(DatabaseKind::Main), u"select usr from log1 where te = 4"_s);
+    EXPECT_EQ(logged.size(), 2u);
+}
+
+TEST_F(AutomaticBackupHostTest, AFailedBackupIsToldAndTheMainWindowStillOpens)
+{
+    grant({1});
+    switchOn(m_folder.path());
+    m_services.Config.MainDb = nullptr;
+    m_services.Config.LocalDbFolder = m_folder.path() + u"brak/"_s;
+    RecordingMainWindow mainWindow(m_folder.path());
+    AutomaticBackupHost host(m_services, mainWindow);
+    QStringList told;
+    host.setMessage([&](const QString& text) { told.append(text); });
+    host.exec();
+    EXPECT_EQ(mainWindow.setsWhenShown, QList<int>{0});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(u"Kopia zapasowa baz danych nie powiodła się: "_s))
+        << told.first().toStdString();
+    EXPECT_EQ(folderEntries(), QStringList());
+}
+
+TEST_F(AutomaticBackupHostTest, NothingHappensWhileSwitchedOff)
+{
+    grant({1});
+    tv::backup::BackupSettings(m_services.Config.StationIni).setFolder(m_folder.path());
+    RecordingMainWindow mainWindow(m_folder.path());
+    AutomaticBackupHost host(m_services, mainWindow);
+    host.exec();
+    EXPECT_EQ(mainWindow.setsWhenShown, QList<int>{0});
     EXPECT_EQ(folderEntries(), QStringList());
 }
 

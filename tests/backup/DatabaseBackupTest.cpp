@@ -1,7 +1,10 @@
 #include "BackupFixture.h"
+#include "backup/AutomaticBackup.h"
 #include "backup/BackupFiles.h"
+#include "backup/BackupPlan.h"
 #include "backup/BackupSet.h"
 #include "config/TZRConfig.h"
+#include "ini/IniFile.h"
 #include "log/TZR_Log.h"
 
 #include <QFile>
@@ -208,6 +211,45 @@ TEST_F(DatabaseBackupTest, AnExistingFileIsNeverOverwritten)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("cudzy"));
     EXPECT_EQ(folderEntries(), QStringList{QFileInfo(taken).fileName()});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DatabaseBackupTest, TheAutomaticBackupKeepsExactlyTheNewestOfItsOwnSets)
+{
+    tv::test::TempDir settingsDir;
+    tv::ini::IniFile station(settingsDir.filePath(u"station.ini"_s));
+    tv::backup::BackupSettings settings(station);
+    settings.setAutomatic(true);
+    settings.setFolder(m_folder.path());
+    settings.setKeep(3);
+    const QDateTime now(QDate(2026, 6, 10), QTime(6, 55, 1));
+    for (int day = 1; day <= 3; ++day)
+        for (const QString& part : kParts)
+            m_folder.writeFile(BackupSet::fileName(now.addDays(-day), true, part), "starsza");
+    const QString foreign = m_folder.writeFile(u"tervana-auto-notatki.txt"_s, "cudzy");
+    const QString own = m_folder.writeFile(BackupSet::fileName(now.addDays(-9), false, u"tvk5"_s), "ręczna");
+
+    const tv::backup::AutomaticBackup automatic(settings);
+    ASSERT_TRUE(automatic.isDue(now));
+    const auto result = makeBackup().run(automatic.folder(), now, true);
+    ASSERT_EQ(result.outcome, DatabaseBackup::Outcome::Done) << result.message.toStdString();
+    const QStringList removed = automatic.afterBackup(result);
+    EXPECT_EQ(removed.size(), 3);
+    for (const QString& file : removed)
+        EXPECT_TRUE(file.contains(now.addDays(-3).toString(u"yyyy-MM-dd"_s))) << file.toStdString();
+
+    QList<QDateTime> kept;
+    for (const BackupSet& set : BackupSet::list(m_folder.path()))
+        if (set.automatic)
+            kept.append(set.stamp);
+    EXPECT_EQ(kept, (QList<QDateTime>{now, now.addDays(-1), now.addDays(-2)}));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_FALSE(automatic.isDue(now.addSecs(3600)));
+    EXPECT_TRUE(automatic.isDue(now.addDays(1)));
 }
 
 } // namespace
