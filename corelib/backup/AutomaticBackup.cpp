@@ -38,7 +38,7 @@ QStringList AutomaticBackup::prune(const QString& folder, int keep)
     for (const BackupSet& set : BackupSet::list(folder)) {
         if (!set.automatic || ++kept <= keep)
             continue;
-        for (const QString& file : set.files) {
+        for (const QString& file : set.allFiles()) {
             if (QFile::remove(file))
                 removed.append(file);
         }

@@ -6,6 +6,7 @@
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QIODevice>
 
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace tv::backup::BackupFiles {
 
 bool backupTo(const QString& databaseName, const QString& user, const QString& password, QIODevice& out,
-              const GoOn& goOn)
+              const GoOn& goOn, QCryptographicHash* hash)
 {
     FbService service;
     service.attach(FbService::managerFor(databaseName), user, password);
@@ -32,6 +33,8 @@ bool backupTo(const QString& databaseName, const QString& user, const QString& p
             if (out.write(chunk) != chunk.size())
                 throw db::FbError(u"Nie można zapisać kopii: "_s + out.errorString());
             written += chunk.size();
+            if (hash)
+                hash->addData(chunk);
         }
         if (!running)
             return true;

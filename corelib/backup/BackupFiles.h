@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QCryptographicHash;
 class QIODevice;
 
 namespace tv::backup {
@@ -17,8 +18,9 @@ using GoOn = std::function<bool(qint64 bytesDone)>;
 // that server) to out as the service streams it; the snapshot makes it
 // consistent while others write. False when goOn stopped it; a failure
 // throws db::FbError.
+// hash, when given, takes every byte written.
 bool backupTo(const QString& databaseName, const QString& user, const QString& password, QIODevice& out,
-              const GoOn& goOn);
+              const GoOn& goOn, QCryptographicHash* hash = nullptr);
 
 // Restores a backup file into a new database file on the embedded engine.
 // False when goOn stopped it (the new file is then removed); a failure

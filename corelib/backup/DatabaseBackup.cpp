@@ -4,6 +4,7 @@
 #include "BackupSet.h"
 #include "db/FbError.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,7 @@ DatabaseBackup::Result DatabaseBackup::run(const QString& folderIn, const QDateT
         return finish(result, made);
     }
     const int count = int(m_sources.size());
+    QList<std::pair<QString, QByteArray>> hashes;
     try {
         for (int i = 0; i < count; ++i) {
             const BackupSource& source = m_sources.at(i);
@@ -80,11 +82,14 @@ DatabaseBackup::Result DatabaseBackup::run(const QString& folderIn, const QDateT
                 return finish(result, made);
             }
             made.append(part);
-            const bool copied =
-                BackupFiles::backupTo(source.databaseName, m_user, m_password, out, [&](qint64 done) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            const bool copied = BackupFiles::backupTo(
+                source.databaseName, m_user, m_password, out,
+                [&](qint64 done) {
                     step.done = done;
                     return !progress || progress(step);
-                });
+                },
+                &hash);
             if (!copied) {
                 result.outcome = Outcome::Cancelled;
                 return finish(result, made);
@@ -123,7 +128,23 @@ DatabaseBackup::Result DatabaseBackup::run(const QString& folderIn, const QDateT
                 return finish(result, made);
             }
             made.replace(made.indexOf(part), finalName);
+            hashes.append({finalName, hash.result()});
         }
+        // Last, so that a set with its checksum file is a whole one.
+        const QString sums = folder + BackupSet::sumsName(stamp, automatic);
+        QFile sumsFile(partName(sums));
+        made.append(sumsFile.fileName());
+        if (!sumsFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            sumsFile.write(BackupSet::sumsText(hashes)) < 0 || !flushToDisk(sumsFile)) {
+            result.message = u"Nie można zapisać pliku "_s + sums + u": "_s + sumsFile.errorString();
+            return finish(result, made);
+        }
+        sumsFile.close();
+        if (!QFile::rename(sumsFile.fileName(), sums)) {
+            result.message = u"Nie można nadać kopii nazwy "_s + sums;
+            return finish(result, made);
+        }
+        made.replace(made.indexOf(sumsFile.fileName()), sums);
     } catch (const db::FbError& error) {
         result.message = error.message();
         return finish(result, made);

@@ -52,13 +52,16 @@ TEST_F(DatabaseBackupTest, ASetRestoredIntoAFreshFolderHoldsTheSameRowsAndBlobs)
     QStringList expected;
     for (const QString& part : kParts)
         expected.append(u"tervana_2026-03-14_07-05-09_"_s + part + u".fbk"_s);
+    expected.append(u"tervana_2026-03-14_07-05-09_sumy.sha256"_s);
     expected.sort();
-    EXPECT_EQ(folderEntries(), expected) << "nothing but the three backups stays in the folder";
+    EXPECT_EQ(folderEntries(), expected) << "nothing but the three backups and their sums stay in the folder";
+    EXPECT_EQ(result.files.size(), 4);
     const QList<BackupSet> sets = BackupSet::list(m_folder.path());
     ASSERT_EQ(sets.size(), 1);
     EXPECT_EQ(sets.first().stamp, kStamp);
     EXPECT_FALSE(sets.first().automatic);
     EXPECT_TRUE(sets.first().hasAll(kParts));
+    EXPECT_EQ(sets.first().damage(), QString());
 
     int i = 0;
     for (const tv::schema::DatabaseDef& def : tv::schema::databaseDefs()) {
