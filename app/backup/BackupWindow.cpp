@@ -16,14 +16,24 @@ constexpr int kSteps = 1000;
 
 BackupWindow::BackupWindow(backup::DatabaseBackup& backup, QString folder, QDateTime stamp, bool automatic,
                            QWidget* parent)
-    : QDialog(parent), m_backup(backup), m_folder(std::move(folder)), m_stamp(std::move(stamp)),
-      m_automatic(automatic)
+    : BackupWindow(
+          Kind::Backup, folder,
+          [&backup, folder, stamp, automatic](const backup::DatabaseBackup::ProgressFn& progress) {
+              return backup.run(folder, stamp, automatic, progress);
+          },
+          parent)
+{
+}
+
+BackupWindow::BackupWindow(Kind kind, QString folder, Job job, QWidget* parent)
+    : QDialog(parent), m_kind(kind), m_job(std::move(job))
 {
     setObjectName(u"BackupWindow"_s);
-    setWindowTitle(u"Kopia zapasowa baz danych"_s);
+    setWindowTitle(kind == Kind::Backup ? u"Kopia zapasowa baz danych"_s
+                                        : u"Przywracanie z kopii zapasowej"_s);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* folderLabel = new QLabel(u"Folder kopii: "_s + m_folder, this);
+    auto* folderLabel = new QLabel(u"Folder kopii: "_s + folder, this);
     folderLabel->setObjectName(u"LabelFolder"_s);
     layout->addWidget(folderLabel);
     m_step = new QLabel(u"Przygotowanie…"_s, this);
@@ -50,24 +60,24 @@ BackupWindow::~BackupWindow()
         m_worker.join();
 }
 
-QString BackupWindow::stepText(const backup::DatabaseBackup::Progress& progress)
+QString BackupWindow::stepText(Kind kind, const Progress& progress)
 {
     const QString which =
         u" ("_s + QString::number(progress.index + 1) + u" z "_s + QString::number(progress.count) + u')';
-    if (progress.phase == backup::DatabaseBackup::Phase::Check)
-        return u"Sprawdzanie kopii "_s + progress.title + which;
-    return u"Kopia "_s + progress.title + which;
+    const bool check = progress.phase == backup::DatabaseBackup::Phase::Check;
+    if (kind == Kind::Restore)
+        return (check ? u"Sprawdzanie "_s : u"Przywracanie "_s) + progress.title + which;
+    return (check ? u"Sprawdzanie kopii "_s : u"Kopia "_s) + progress.title + which;
 }
 
-backup::DatabaseBackup::Result BackupWindow::runModal()
+BackupWindow::Result BackupWindow::runModal()
 {
     m_worker = std::thread([this] {
-        backup::DatabaseBackup::Result result =
-            m_backup.run(m_folder, m_stamp, m_automatic, [this](const backup::DatabaseBackup::Progress& p) {
-                QMetaObject::invokeMethod(
-                    this, [this, p] { showProgress(p); }, Qt::QueuedConnection);
-                return !m_cancelRequested.load();
-            });
+        Result result = m_job([this](const Progress& p) {
+            QMetaObject::invokeMethod(
+                this, [this, p] { showProgress(p); }, Qt::QueuedConnection);
+            return !m_cancelRequested.load();
+        });
         QMetaObject::invokeMethod(
             this,
             [this, result] {
@@ -83,11 +93,11 @@ backup::DatabaseBackup::Result BackupWindow::runModal()
     return m_result;
 }
 
-void BackupWindow::showProgress(const backup::DatabaseBackup::Progress& progress)
+void BackupWindow::showProgress(const Progress& progress)
 {
     if (m_cancelRequested)
         return;
-    m_step->setText(stepText(progress));
+    m_step->setText(stepText(m_kind, progress));
     const double share = 1.0 / qMax(1, progress.count);
     double within = 0.0;
     if (progress.phase == backup::DatabaseBackup::Phase::Copy && progress.expected > 0)
@@ -103,7 +113,7 @@ void BackupWindow::cancel()
         return;
     m_cancelRequested = true;
     m_cancel->setEnabled(false);
-    m_step->setText(u"Przerywanie kopii…"_s);
+    m_step->setText(u"Przerywanie…"_s);
 }
 
 void BackupWindow::reject()

@@ -70,6 +70,15 @@ void T_pb::buildAdminMenu()
     });
     m_adminMenu->addAction(u"Kopia zapasowa baz danych"_s, this,
                            [this] { guarded([this] { BackupCommand(m_services, this).run(); }); });
+    m_adminMenu->addAction(u"Przywróć z kopii zapasowej"_s, this, [this] {
+        guarded([this] {
+            // The databases were replaced and attached again: back to the login window.
+            if (BackupCommand(m_services, this).restore()) {
+                m_services.Users.Logout();
+                close();
+            }
+        });
+    });
     m_adminMenu->addAction(u"Ustawienia kopii zapasowych"_s, this,
                            [this] { guarded([this] { BackupCommand(m_services, this).editSettings(); }); });
     connect(m_ui.administration, &QPushButton::clicked, this,

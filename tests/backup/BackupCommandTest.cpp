@@ -1,9 +1,11 @@
 #include "backup/BackupCommand.h"
 
 #include "BackupFixture.h"
+#include "ModalDriver.h"
 #include "backup/AutomaticBackupHost.h"
 #include "backup/BackupPlan.h"
 #include "backup/BackupSet.h"
+#include "backup/BackupSetChoice.h"
 #include "backup/BackupWindow.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
@@ -150,7 +152,10 @@ TEST_F(BackupWindowTest, StepTextsNameTheDatabaseAndThePhase)
          u"Sprawdzanie kopii bazy plików (3 z 3)"_s},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BackupWindow::stepText(c.progress), c.text);
+        EXPECT_EQ(BackupWindow::stepText(BackupWindow::Kind::Backup, c.progress), c.text);
+    const DatabaseBackup::Progress restoring{1, 3, u"bazy grafik"_s, DatabaseBackup::Phase::Copy, 5, 10};
+    EXPECT_EQ(BackupWindow::stepText(BackupWindow::Kind::Restore, restoring),
+              u"Przywracanie bazy grafik (2 z 3)"_s);
 }
 
 TEST_F(BackupWindowTest, ClosingTheWindowCancelsAndItStaysUntilTheFilesAreGone)
@@ -173,7 +178,7 @@ TEST_F(BackupWindowTest, ClosingTheWindowCancelsAndItStaysUntilTheFilesAreGone)
     EXPECT_EQ(result.outcome, DatabaseBackup::Outcome::Cancelled);
     EXPECT_TRUE(window.cancelRequested());
     EXPECT_FALSE(window.cancelButton()->isEnabled());
-    EXPECT_EQ(window.stepLabel()->text(), u"Przerywanie kopii…"_s);
+    EXPECT_EQ(window.stepLabel()->text(), u"Przerywanie…"_s);
     EXPECT_EQ(folderEntries(), QStringList());
 }
 
@@ -267,6 +272,125 @@ TEST_F(AutomaticBackupHostTest, NothingHappensWhileSwitchedOff)
     host.exec();
     EXPECT_EQ(mainWindow.setsWhenShown, QList<int>{0});
     EXPECT_EQ(folderEntries(), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+using tv::test::ModalDriver;
+using tv::test::ModalWindow;
+
+class RestoreCommandTest : public BackupCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        BackupCommandTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const auto result = makeBackup().run(m_folder.path(), kSetStamp, false);
+        ASSERT_EQ(result.outcome, DatabaseBackup::Outcome::Done) << result.message.toStdString();
+        tv::test::execCommitted(*m_main, u"insert into p_prod (id, nazwa) values (7001, 'po kopii')"_s);
+        m_picker.setAnswer(m_folder.path());
+    }
+
+    bool restore(QStringList* told, QStringList* offered = nullptr)
+    {
+        BackupCommand command(m_services, nullptr);
+        command.setMessage([told](const QString& text) { told->append(text); });
+        command.setSetPicker([offered](const QList<tv::backup::BackupSet>& sets) {
+            if (offered)
+                for (const auto& set : sets)
+                    offered->append(tv::app::BackupSetChoice::describe(set));
+            return std::optional<tv::backup::BackupSet>(sets.first());
+        });
+        return command.restore();
+    }
+
+    int productsAfterTheCopy() const
+    {
+        return tv::test::selectValue(*m_main, u"select count(*) from p_prod where id = 7001"_s).toInt();
+    }
+
+    QStringList besideTheDatabases() const
+    {
+        QStringList names = QDir(m_databases.prefix()).entryList(QDir::Files, QDir::Name);
+        names.removeIf([](const QString& name) { return !name.contains(u".fdb"_s); });
+        return names;
+    }
+
+    const QDateTime kSetStamp{QDate(2026, 7, 8), QTime(9, 10, 11)};
+};
+
+TEST_F(RestoreCommandTest, AConfirmedSetReplacesTheDatabasesWhichAreAttachedAgain)
+{
+    grant({1});
+    // An older set of the administrator's and one with a file missing are offered and left out.
+    m_folder.writeFile(tv::backup::BackupSet::fileName(kSetStamp.addDays(-1), true, u"tvk5"_s), "niepełna");
+    QStringList told, offered;
+    ModalDriver driver;
+    driver.expect(u"Ttaknie1"_s, [this](ModalWindow& w) {
+        EXPECT_EQ(w.text(u"Label1"_s),
+                  u"Przywrócić bazy danych z kopii z dnia 08.07.2026 09:10:11? Obecne pliki zostaną "
+                  u"zachowane jako *.before-restore."_s);
+        const QString shots = qEnvironmentVariable("TERVANA_SCREENSHOTS");
+        if (!shots.isEmpty())
+            w.widget()->grab().save(shots + u"/restore-question.png"_s);
+        w.click(u"XiButton1"_s);
+    });
+    EXPECT_TRUE(restore(&told, &offered));
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(offered, QStringList{u"08.07.2026 09:10:11 (kopia administratora)"_s});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first(),
+              u"Bazy danych przywrócone z kopii z dnia 08.07.2026 09:10:11; poprzednie pliki zachowano "
+              u"jako *.before-restore."_s);
+    for (tv::db::FbConnection* connection : {m_main.get(), m_photo.get(), m_file.get()})
+        EXPECT_TRUE(connection->isConnected());
+    EXPECT_EQ(productsAfterTheCopy(), 0);
+    EXPECT_EQ(besideTheDatabases(),
+              (QStringList{u"bazaplikow.fdb"_s, u"bazaplikow.fdb.before-restore"_s, u"fotobase.fdb"_s,
+                           u"fotobase.fdb.before-restore"_s, u"tvk5.fdb"_s, u"tvk5.fdb.before-restore"_s}));
+    // Logged in the restored event log.
+    const auto logged = selectRows(*m_main, u"select te, usr, ev from log1"_s);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0][2].toString(), told.first());
+}
+
+TEST_F(RestoreCommandTest, NoAnswerOrNoRightLeavesEverythingAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<int> permissions;
+        bool serverMode;
+        bool asked;
+        QString told;
+    };
+    const Case cases[] = {
+        {"the question answered no", {1}, false, true, QString()},
+        {"not an administrator", {2}, false, false, BackupCommand::notAllowedText()},
+        {"server mode",
+         {1},
+         true,
+         false,
+         u"Przywracanie z kopii zapasowej jest dostępne tylko w wersji jednostanowiskowej; bazy na serwerze "
+         u"przywraca jego administrator."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grant(c.permissions);
+        m_services.Config.ServerMode = c.serverMode;
+        ModalDriver driver;
+        if (c.asked)
+            driver.expect(u"Ttaknie1"_s, [](ModalWindow& w) { w.click(u"XiButton2"_s); });
+        QStringList told;
+        EXPECT_FALSE(restore(&told));
+        EXPECT_EQ(told, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(productsAfterTheCopy(), 1);
+        EXPECT_EQ(besideTheDatabases(), (QStringList{u"bazaplikow.fdb"_s, u"fotobase.fdb"_s, u"tvk5.fdb"_s}));
+    }
 }
 
 } // namespace

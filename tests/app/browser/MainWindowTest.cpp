@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, AdministrationMenuItems)
         items.append(action->text());
     EXPECT_EQ(items, QStringList({u"Personel "_s, u"Ustawienia"_s, u"Log czynności"_s, u"Słowniki"_s,
                                   u"Informacje o bazie danych"_s, u"Kopia zapasowa baz danych"_s,
-                                  u"Ustawienia kopii zapasowych"_s}));
+                                  u"Przywróć z kopii zapasowej"_s, u"Ustawienia kopii zapasowych"_s}));
     QMenu* dictionaries = w.adminMenu()->actions().at(3)->menu();
     ASSERT_NE(dictionaries, nullptr);
     for (QAction* action : dictionaries->actions())
