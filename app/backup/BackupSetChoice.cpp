@@ -1,5 +1,7 @@
 #include "BackupSetChoice.h"
 
+#include "DialogButtons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -26,18 +28,7 @@ BackupSetChoice::BackupSetChoice(QList<backup::BackupSet> sets, QWidget* parent)
     if (!m_sets.isEmpty())
         m_list->setCurrentRow(0);
     layout->addWidget(m_list);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(u"OK"_s, this);
-    ok->setObjectName(u"ButtonOk"_s);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(u"Anuluj"_s, this);
-    cancel->setObjectName(u"ButtonCancel"_s);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    addOkCancelRow(this, layout);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 

@@ -1,5 +1,6 @@
 #include "BackupSettingsWindow.h"
 
+#include "DialogButtons.h"
 #include "backup/BackupPlan.h"
 #include "ui/FolderPicker.h"
 
@@ -43,19 +44,8 @@ BackupSettingsWindow::BackupSettingsWindow(backup::BackupSettings& settings, QWi
     m_keep->setValue(m_settings.keep());
     form->addRow(u"Zachowywane kopie automatyczne:"_s, m_keep);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(u"OK"_s, this);
-    ok->setObjectName(u"ButtonOk"_s);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(u"Anuluj"_s, this);
-    cancel->setObjectName(u"ButtonCancel"_s);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    addOkCancelRow(this, layout);
     connect(choose, &QPushButton::clicked, this, &BackupSettingsWindow::chooseFolder);
-    connect(ok, &QPushButton::clicked, this, &BackupSettingsWindow::accept);
-    connect(cancel, &QPushButton::clicked, this, &BackupSettingsWindow::reject);
 }
 
 void BackupSettingsWindow::chooseFolder()

@@ -2,11 +2,13 @@
 
 #include "TempDir.h"
 #include "backup/BackupPlan.h"
+#include "backup/BackupSetChoice.h"
 #include "ini/IniFile.h"
 #include "ui/FakeFolderPicker.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -85,6 +87,31 @@ TEST_F(BackupSettingsWindowTest, TheAutomaticBackupIsRefusedWithoutAnExistingFol
     EXPECT_EQ(m_told, QStringList(2, u"Automatyczna kopia potrzebuje istniejącego folderu kopii."_s));
     EXPECT_FALSE(settings.automatic());
     EXPECT_FALSE(m_station.exists());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BackupSetChoice, ListsTheSetsNewestFirstAndHandsBackThePickedOne)
+{
+    using tv::backup::BackupSet;
+    const QList<BackupSet> sets = {
+        {QDateTime(QDate(2026, 3, 2), QTime(7, 0, 5)), true, {}, {}},
+        {QDateTime(QDate(2026, 3, 1), QTime(15, 30, 0)), false, {}, {}},
+    };
+    tv::app::BackupSetChoice choice(sets);
+    QStringList shown;
+    for (int row = 0; row < choice.list()->count(); ++row)
+        shown.append(choice.list()->item(row)->text());
+    EXPECT_EQ(shown, (QStringList{u"02.03.2026 07:00:05 (kopia automatyczna)"_s,
+                                  u"01.03.2026 15:30:00 (kopia administratora)"_s}));
+    ASSERT_NE(choice.chosen(), nullptr);
+    EXPECT_EQ(choice.chosen()->stamp, sets.at(0).stamp);
+    choice.list()->setCurrentRow(1);
+    QTimer::singleShot(0, &choice, [&] { choice.findChild<QPushButton*>(u"ButtonOk"_s)->click(); });
+    EXPECT_EQ(choice.exec(), QDialog::Accepted);
+    EXPECT_EQ(choice.chosen()->stamp, sets.at(1).stamp);
 }
 
 } // namespace
