@@ -57,10 +57,12 @@ void FirstStart::prepareEmbeddedEngine()
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
 
-QString FirstStart::passwordNotice(const QString& adminPassword)
+QString FirstStart::passwordNotice(const QString& adminPassword, const QString& folder)
 {
     return u"Utworzono bazy danych i użytkownika Administrator ze wszystkimi uprawnieniami.\nHasło: "_s +
-           adminPassword + u"\nZapisz je teraz: nie zostanie pokazane ponownie ani nigdzie zapisane."_s;
+           adminPassword + u"\nZapisz je teraz: nie zostanie pokazane ponownie ani nigdzie zapisane."_s +
+           u"\nBazy danych są w folderze "_s + folder +
+           u"\nAutomatyczne kopie zapasowe włącza administrator: Administracja, Ustawienia kopii zapasowych."_s;
 }
 
 } // namespace tv::app

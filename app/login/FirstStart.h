@@ -26,8 +26,9 @@ public:
     // the server's account, where an ordinary user cannot open a database.
     static void prepareEmbeddedEngine();
 
-    // What the user reads once: the administrator's name and password.
-    static QString passwordNotice(const QString& adminPassword);
+    // What the user reads once: the administrator's name and password, where
+    // the databases are, and where backups are switched on.
+    static QString passwordNotice(const QString& adminPassword, const QString& folder);
 };
 
 } // namespace tv::app

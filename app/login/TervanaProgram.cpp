@@ -120,8 +120,9 @@ void TervanaProgram::watchTerminationSignals()
 
 void TervanaProgram::firstStart()
 {
-    const FirstStart::Outcome outcome = FirstStart::prepareLocal(
-        schema::defaultLocalDatabaseFolder(), m_install.databaseUser(), m_install.databasePassword());
+    const QString folder = schema::defaultLocalDatabaseFolder();
+    const FirstStart::Outcome outcome =
+        FirstStart::prepareLocal(folder, m_install.databaseUser(), m_install.databasePassword());
     if (!outcome.created && outcome.ok)
         return;
     QTextStream out(stdout);
@@ -131,7 +132,7 @@ void TervanaProgram::firstStart()
         return;
     // Printed for the terminal and shown for a start from the desktop; the
     // password is kept nowhere.
-    const QString notice = FirstStart::passwordNotice(outcome.adminPassword);
+    const QString notice = FirstStart::passwordNotice(outcome.adminPassword, folder);
     out << notice << Qt::endl;
     ui::VdxSet::vsCentreOnScreen();
     ui::VdxSet::Dok1Information(notice, true, 2);

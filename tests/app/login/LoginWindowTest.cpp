@@ -53,6 +53,10 @@ TEST_F(LoginWindow, FirstStartCreatedTheThreeDatabasesAndNamedTheAdministrator)
     for (const char* name : {"tvk5.fdb", "fotobase.fdb", "bazaplikow.fdb"})
         EXPECT_TRUE(QFileInfo::exists(localFolder() + QString::fromLatin1(name))) << name;
     EXPECT_TRUE(m_notice.contains(u"Administrator"_s));
+    EXPECT_TRUE(m_notice.contains(u"\nBazy danych są w folderze "_s + localFolder() + u'\n'))
+        << m_notice.toStdString();
+    EXPECT_TRUE(m_notice.endsWith(
+        u"\nAutomatyczne kopie zapasowe włącza administrator: Administracja, Ustawienia kopii zapasowych."_s));
     EXPECT_GE(m_adminPassword.size(), 16);
     EXPECT_TRUE(m_program->PDM().pFIBDatabaseFOTO.isConnected());
     EXPECT_TRUE(m_program->PDM().pFIBDatabaseFILE.isConnected());
