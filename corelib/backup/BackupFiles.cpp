@@ -1,37 +1,35 @@
 #include "BackupFiles.h"
 
-#include "FbService.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
+#include "db/FbService.h"
 #include "db/FbTransaction.h"
+#include "util/AppError.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QIODevice>
 
 using namespace Qt::StringLiterals;
 
 namespace tv::backup::BackupFiles {
 
-bool backupTo(const QString& databaseName, const QString& user, const QString& password, QIODevice& out,
+bool backupTo(const QString& databaseName, const QString& user, const QString& password, QFile& out,
               const GoOn& goOn, QCryptographicHash* hash)
 {
-    FbService service;
-    service.attach(FbService::managerFor(databaseName), user, password);
-    // "stdout": the service hands the backup to us instead of writing a file
-    // on its own side, so a server's backup lands in the folder chosen here.
-    service.start(ServiceRequest(isc_action_svc_backup)
-                      .text(isc_spb_dbname, QFile::encodeName(FbService::pathOnServer(databaseName)))
-                      .text(isc_spb_bkp_file, "stdout"));
+    db::FbService service;
+    service.attach(db::FbService::managerFor(databaseName), user, password);
+    // A stream, not a file on the manager's side, so a server's backup lands
+    // in the folder chosen here.
+    service.startBackupToStream(db::FbService::pathOnServer(databaseName));
     qint64 written = 0;
     QByteArray chunk;
     for (;;) {
         chunk.clear();
-        const bool running = service.poll(isc_info_svc_to_eof, chunk);
+        const bool running = service.poll(chunk);
         if (!chunk.isEmpty()) {
             if (out.write(chunk) != chunk.size())
-                throw db::FbError(u"Nie można zapisać kopii: "_s + out.errorString());
+                throw util::AppError::fileNotWritten(out.fileName(), out.errorString());
             written += chunk.size();
             if (hash)
                 hash->addData(chunk);
@@ -45,16 +43,13 @@ bool backupTo(const QString& databaseName, const QString& user, const QString& p
 
 bool restore(const QString& backupFile, const QString& databaseFile, const QString& user, const GoOn& goOn)
 {
-    FbService service;
+    db::FbService service;
     service.attach(u"service_mgr"_s, user, {});
-    service.start(ServiceRequest(isc_action_svc_restore)
-                      .text(isc_spb_bkp_file, QFile::encodeName(backupFile))
-                      .text(isc_spb_dbname, QFile::encodeName(databaseFile))
-                      .number(isc_spb_options, isc_spb_res_create));
+    service.startRestore(backupFile, databaseFile);
     QByteArray lines;
     for (;;) {
         lines.clear();
-        if (!service.poll(isc_info_svc_line, lines))
+        if (!service.poll(lines))
             return true;
         if (goOn && !goOn(QFile(databaseFile).size()))
             break;

@@ -4,7 +4,7 @@
 #include <functional>
 
 class QCryptographicHash;
-class QIODevice;
+class QFile;
 
 namespace tv::backup {
 
@@ -17,9 +17,9 @@ using GoOn = std::function<bool(qint64 bytesDone)>;
 // Writes the backup of a database (a local path, or "host:/path" taken on
 // that server) to out as the service streams it; the snapshot makes it
 // consistent while others write. False when goOn stopped it; a failure
-// throws db::FbError.
-// hash, when given, takes every byte written.
-bool backupTo(const QString& databaseName, const QString& user, const QString& password, QIODevice& out,
+// throws db::FbError, a failed write util::AppError. hash, when given, takes
+// every byte written.
+bool backupTo(const QString& databaseName, const QString& user, const QString& password, QFile& out,
               const GoOn& goOn, QCryptographicHash* hash = nullptr);
 
 // Restores a backup file into a new database file on the embedded engine.

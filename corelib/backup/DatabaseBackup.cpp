@@ -2,7 +2,7 @@
 
 #include "BackupFiles.h"
 #include "BackupSet.h"
-#include "db/FbError.h"
+#include "util/AppError.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -145,7 +145,7 @@ DatabaseBackup::Result DatabaseBackup::run(const QString& folderIn, const QDateT
             return finish(result, made);
         }
         made.replace(made.indexOf(sumsFile.fileName()), sums);
-    } catch (const db::FbError& error) {
+    } catch (const util::AppError& error) {
         result.message = error.message();
         return finish(result, made);
     }

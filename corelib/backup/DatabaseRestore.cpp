@@ -1,7 +1,7 @@
 #include "DatabaseRestore.h"
 
 #include "BackupFiles.h"
-#include "db/FbError.h"
+#include "util/AppError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +59,7 @@ DatabaseBackup::Result DatabaseRestore::run(const BackupSet& set, const Database
             }
             BackupFiles::readEverything(fresh, m_user);
         }
-    } catch (const db::FbError& error) {
+    } catch (const util::AppError& error) {
         result.message = error.message();
         removeMade();
         return finish(result, set);
@@ -67,8 +67,8 @@ DatabaseBackup::Result DatabaseRestore::run(const BackupSet& set, const Database
     try {
         if (m_detach)
             m_detach();
-    } catch (const std::exception& error) {
-        result.message = QString::fromUtf8(error.what());
+    } catch (const util::AppError& error) {
+        result.message = error.message();
         removeMade();
         return finish(result, set);
     }

@@ -32,7 +32,7 @@ public:
     DatabaseRestore(QList<RestoreTarget> targets, QString user);
 
     // Called between the restore and the swap: the program detaches every
-    // connection to the targets. The swap does not start while it throws.
+    // connection to the targets. The swap does not start when it throws util::AppError.
     void setDetach(std::function<void()> detach) { m_detach = std::move(detach); }
     void setJournal(std::function<void(const QString& event)> journal) { m_journal = std::move(journal); }
 

@@ -8,6 +8,7 @@ namespace tv::db {
 // corelib/db includes the client header; FbHandles.cpp checks they match.
 using DbHandle = unsigned int;
 using TrHandle = unsigned int;
+using SvcHandle = unsigned int;
 
 struct BlobQuad
 {

@@ -1,43 +1,54 @@
 #include "FbService.h"
 
-#include "db/FbError.h"
-#include "db/FbParamBlock.h"
+#include "FbError.h"
+#include "FbParamBlock.h"
 #include "schema/DatabasePaths.h"
 
 #include <QFile>
 #include <array>
+#include <ibase.h>
 
 using namespace Qt::StringLiterals;
 
-namespace tv::backup {
+namespace tv::db {
 
 namespace {
+
 // The largest reply the client library hands back in one query.
 constexpr int kReplySize = 65000;
+
+// A request for isc_service_start: the action, then tagged values (texts
+// with two-byte lengths, 32-bit numbers), as the service manager reads them.
+class ServiceRequest final
+{
+public:
+    explicit ServiceRequest(char action) { m_bytes.append(action); }
+
+    ServiceRequest& text(char tag, const QByteArray& value)
+    {
+        const auto length = quint16(qMin<qsizetype>(value.size(), 0xffff));
+        m_bytes.append(tag);
+        m_bytes.append(char(length & 0xff));
+        m_bytes.append(char(length >> 8));
+        m_bytes.append(value.left(length));
+        return *this;
+    }
+
+    ServiceRequest& number(char tag, quint32 value)
+    {
+        m_bytes.append(tag);
+        for (int i = 0; i < 4; ++i)
+            m_bytes.append(char((value >> (8 * i)) & 0xff));
+        return *this;
+    }
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
 } // namespace
-
-ServiceRequest::ServiceRequest(char action)
-{
-    m_bytes.append(action);
-}
-
-ServiceRequest& ServiceRequest::text(char tag, const QByteArray& value)
-{
-    const auto length = quint16(qMin<qsizetype>(value.size(), 0xffff));
-    m_bytes.append(tag);
-    m_bytes.append(char(length & 0xff));
-    m_bytes.append(char(length >> 8));
-    m_bytes.append(value.left(length));
-    return *this;
-}
-
-ServiceRequest& ServiceRequest::number(char tag, quint32 value)
-{
-    m_bytes.append(tag);
-    for (int i = 0; i < 4; ++i)
-        m_bytes.append(char((value >> (8 * i)) & 0xff));
-    return *this;
-}
 
 FbService::~FbService()
 {
@@ -61,7 +72,7 @@ QString FbService::pathOnServer(const QString& databaseName)
 void FbService::attach(const QString& managerName, const QString& user, const QString& password)
 {
     detach();
-    db::FbParamBlock spb(isc_spb_version);
+    FbParamBlock spb(isc_spb_version);
     spb.flag(isc_spb_current_version);
     if (!user.isEmpty())
         spb.string(isc_spb_user_name, user.toUtf8());
@@ -72,31 +83,50 @@ void FbService::attach(const QString& managerName, const QString& user, const QS
     isc_service_attach(status, 0, name.constData(), &m_handle, spb.size(), spb.data());
     if (status[0] == 1 && status[1] != 0) {
         m_handle = 0;
-        throw db::FbError::fromStatus(status, managerName);
+        throw FbError::fromStatus(status, managerName);
     }
     m_name = managerName;
 }
 
-void FbService::start(const ServiceRequest& request)
+void FbService::startBackupToStream(const QString& pathOnServer)
 {
-    ISC_STATUS_ARRAY status{};
-    isc_service_start(status, &m_handle, nullptr, ushort(request.bytes().size()),
-                      request.bytes().constData());
-    if (status[0] == 1 && status[1] != 0)
-        throw db::FbError::fromStatus(status, m_name);
+    start(ServiceRequest(isc_action_svc_backup)
+              .text(isc_spb_dbname, QFile::encodeName(pathOnServer))
+              .text(isc_spb_bkp_file, "stdout")
+              .bytes(),
+          isc_info_svc_to_eof);
 }
 
-bool FbService::poll(char item, QByteArray& output)
+void FbService::startRestore(const QString& backupFile, const QString& databaseFile)
+{
+    start(ServiceRequest(isc_action_svc_restore)
+              .text(isc_spb_bkp_file, QFile::encodeName(backupFile))
+              .text(isc_spb_dbname, QFile::encodeName(databaseFile))
+              .number(isc_spb_options, isc_spb_res_create)
+              .bytes(),
+          isc_info_svc_line);
+}
+
+void FbService::start(const QByteArray& request, char outputItem)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_service_start(status, &m_handle, nullptr, ushort(request.size()), request.constData());
+    if (status[0] == 1 && status[1] != 0)
+        throw FbError::fromStatus(status, m_name);
+    m_outputItem = outputItem;
+}
+
+bool FbService::poll(QByteArray& output)
 {
     // Ask for at most a second's wait, so a cancel is seen promptly.
     const std::array<char, 8> send = {char(isc_info_svc_timeout), 4, 0, 1, 0, 0, 0, char(isc_info_end)};
-    const char receive[] = {item};
+    const char receive[] = {m_outputItem};
     QByteArray reply(kReplySize, '\0');
     ISC_STATUS_ARRAY status{};
     isc_service_query(status, &m_handle, nullptr, ushort(send.size()), send.data(), ushort(sizeof receive),
                       receive, ushort(reply.size()), reply.data());
     if (status[0] == 1 && status[1] != 0)
-        throw db::FbError::fromStatus(status, m_name);
+        throw FbError::fromStatus(status, m_name);
 
     bool running = false;
     const char* p = reply.constData();
@@ -119,7 +149,7 @@ bool FbService::poll(char item, QByteArray& output)
             running = true;
             break;
         default:
-            throw db::FbError(u"Nieoczekiwana odpowiedź menedżera usług "_s + m_name);
+            throw FbError(u"Nieoczekiwana odpowiedź menedżera usług "_s + m_name);
         }
     }
     return running;
@@ -134,4 +164,4 @@ void FbService::detach()
     m_handle = 0;
 }
 
-} // namespace tv::backup
+} // namespace tv::db

@@ -60,9 +60,11 @@ TEST_F(ServerBackup, TheServersServiceManagerWritesTheBackupIntoALocalFolder)
     const DatabaseBackup::Result result = backup.run(m_folder.path(), stamp, false);
     ASSERT_EQ(result.outcome, DatabaseBackup::Outcome::Done) << result.message.toStdString();
     const QString file = m_folder.path() + tv::backup::BackupSet::fileName(stamp, false, u"tvk5"_s);
-    EXPECT_EQ(result.files, QStringList{file});
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(file).fileName()});
+    const QString sums = m_folder.path() + tv::backup::BackupSet::sumsName(stamp, false);
+    EXPECT_EQ(result.files, (QStringList{file, sums}));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QFileInfo(sums).fileName(), QFileInfo(file).fileName()}));
+    EXPECT_EQ(tv::backup::BackupSet::list(m_folder.path()).first().damage(), QString());
 
     // Read back here, on the embedded engine.
     const QString copyName = m_restored.filePath(u"tvk5.fdb"_s);
