@@ -5,23 +5,29 @@
 #include "db/FbQuery.h"
 #include "db/FbService.h"
 #include "db/FbTransaction.h"
+#include "schema/DatabasePaths.h"
 #include "util/AppError.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace tv::backup::BackupFiles {
 
-bool backupTo(const QString& databaseName, const QString& user, const QString& password, QFile& out,
-              const GoOn& goOn, QCryptographicHash* hash)
+namespace {
+
+bool flushToDisk(QFile& file)
 {
-    db::FbService service;
-    service.attach(db::FbService::managerFor(databaseName), user, password);
-    // A stream, not a file on the manager's side, so a server's backup lands
-    // in the folder chosen here.
-    service.startBackupToStream(db::FbService::pathOnServer(databaseName));
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// The service hands the backup over as a stream, written here: a server's
+// backup lands in the folder chosen on this machine.
+bool streamTo(db::FbService& service, QFile& out, const GoOn& goOn, QCryptographicHash& hash)
+{
     qint64 written = 0;
     QByteArray chunk;
     for (;;) {
@@ -31,14 +37,62 @@ bool backupTo(const QString& databaseName, const QString& user, const QString& p
             if (out.write(chunk) != chunk.size())
                 throw util::AppError::fileNotWritten(out.fileName(), out.errorString());
             written += chunk.size();
-            if (hash)
-                hash->addData(chunk);
+            hash.addData(chunk);
         }
         if (!running)
             return true;
         if (goOn && !goOn(written))
             return false;
     }
+}
+
+// The embedded engine writes the file itself, as gbak does: its stream comes
+// in kilobyte pieces, which made a large database take several times longer.
+bool waitForFile(db::FbService& service, const QString& file, const GoOn& goOn)
+{
+    QByteArray lines;
+    for (;;) {
+        lines.clear();
+        if (!service.poll(lines))
+            return true;
+        if (goOn && !goOn(QFileInfo(file).size()))
+            return false;
+    }
+}
+
+} // namespace
+
+bool backupTo(const QString& databaseName, const QString& user, const QString& password, const QString& file,
+              const GoOn& goOn, QByteArray* sha256)
+{
+    db::FbService service;
+    service.attach(db::FbService::managerFor(databaseName), user, password);
+    const bool server = schema::isServerPath(databaseName);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw util::AppError::fileNotWritten(file, out.errorString());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (server)
+        service.startBackupToStream(db::FbService::pathOnServer(databaseName));
+    else
+        service.startBackupToFile(databaseName, file);
+    // A first chance to stop, the service at work.
+    if (goOn && !goOn(0))
+        return false;
+    const bool done = server ? streamTo(service, out, goOn, hash) : waitForFile(service, file, goOn);
+    if (!done)
+        return false;
+    if (!server) {
+        // What the engine wrote, read back for its checksum.
+        QFile written(file);
+        if (!written.open(QIODevice::ReadOnly) || !hash.addData(&written))
+            throw util::AppError::fileNotRead(file, written.errorString());
+    }
+    if (!flushToDisk(out))
+        throw util::AppError::fileNotWritten(file, out.errorString());
+    if (sha256)
+        *sha256 = hash.result();
+    return true;
 }
 
 bool restore(const QString& backupFile, const QString& databaseFile, const QString& user, const GoOn& goOn)

@@ -2,6 +2,7 @@
 
 #include "BackupFiles.h"
 #include "BackupSet.h"
+#include "config/AppFolders.h"
 #include "util/AppError.h"
 
 #include <QCryptographicHash>
@@ -16,17 +17,6 @@ using namespace Qt::StringLiterals;
 namespace tv::backup {
 
 namespace {
-
-// Beside the final name while it is written and read back.
-QString partName(const QString& finalName)
-{
-    return finalName + u".czesc"_s;
-}
-
-QString checkName(const QString& folder, const QString& part)
-{
-    return folder + u".tervana-sprawdzenie-"_s + part + u".fdb"_s;
-}
 
 bool flushToDisk(QFile& file)
 {
@@ -48,116 +38,103 @@ QStringList DatabaseBackup::parts() const
     return parts;
 }
 
+QString DatabaseBackup::workFolder(const QString& folder, const QDateTime& stamp)
+{
+    return config::AppFolders::withSlash(folder) + u".tervana-kopia-"_s +
+           stamp.toString(u"yyyy-MM-dd_HH-mm-ss"_s) + u'/';
+}
+
 DatabaseBackup::Result DatabaseBackup::run(const QString& folderIn, const QDateTime& stamp, bool automatic,
                                            const ProgressFn& progress)
 {
-    const QString folder = folderIn.endsWith(u'/') ? folderIn : folderIn + u'/';
-    QStringList made; // final or partial files of this set, removed unless all succeed
+    const QString folder = config::AppFolders::withSlash(folderIn);
     Result result;
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()) {
         result.message = u"Folder kopii zapasowych nie istnieje lub nie można w nim zapisywać: "_s + folder;
-        return finish(result, made);
+        return finish(result, {}, {});
     }
+    // Files are written and read back in a folder of their own; a cancel
+    // removes it, and an engine still at work then finds nowhere to write.
+    const QString work = workFolder(folder, stamp);
+    if (!QDir().mkdir(work)) {
+        result.message = u"Nie można utworzyć folderu roboczego "_s + work;
+        return finish(result, {}, {});
+    }
+    QStringList made; // final files of this set, removed unless all succeed
     const int count = int(m_sources.size());
     QList<std::pair<QString, QByteArray>> hashes;
+    const auto cancelled = [&] {
+        result.outcome = Outcome::Cancelled;
+        return finish(result, made, work);
+    };
     try {
         for (int i = 0; i < count; ++i) {
             const BackupSource& source = m_sources.at(i);
-            const QString finalName = folder + BackupSet::fileName(stamp, automatic, source.part);
+            const QString name = BackupSet::fileName(stamp, automatic, source.part);
+            const QString finalName = folder + name;
             if (QFileInfo::exists(finalName)) {
                 result.message = u"Plik kopii już istnieje: "_s + finalName;
-                return finish(result, made);
+                return finish(result, made, work);
             }
             Progress step{i, count, source.title, Phase::Copy, 0, 0};
             step.expected = BackupFiles::allocatedSize(source.databaseName, m_user, m_password);
-            if (progress && !progress(step)) {
-                result.outcome = Outcome::Cancelled;
-                return finish(result, made);
-            }
-
-            const QString part = partName(finalName);
-            QFile out(part);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                result.message = u"Nie można utworzyć pliku "_s + part + u": "_s + out.errorString();
-                return finish(result, made);
-            }
-            made.append(part);
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            const bool copied = BackupFiles::backupTo(
-                source.databaseName, m_user, m_password, out,
-                [&](qint64 done) {
-                    step.done = done;
-                    return !progress || progress(step);
-                },
-                &hash);
-            if (!copied) {
-                result.outcome = Outcome::Cancelled;
-                return finish(result, made);
-            }
-            if (!flushToDisk(out)) {
-                result.message = u"Nie można zapisać pliku "_s + part + u": "_s + out.errorString();
-                return finish(result, made);
-            }
-            out.close();
+            if (progress && !progress(step))
+                return cancelled();
+            const auto goOn = [&](qint64 done) {
+                step.done = done;
+                return !progress || progress(step);
+            };
+            QByteArray sha256;
+            if (!BackupFiles::backupTo(source.databaseName, m_user, m_password, work + name, goOn, &sha256))
+                return cancelled();
 
             step.phase = Phase::Check;
             step.done = 0;
             step.expected = 0;
-            if (progress && !progress(step)) {
-                result.outcome = Outcome::Cancelled;
-                return finish(result, made);
-            }
-            const QString check = checkName(folder, source.part);
-            QFile::remove(check);
-            made.append(check);
-            const bool restored =
-                BackupFiles::restore(part, check, BackupFiles::kLocalUser, [&](qint64 done) {
-                    step.done = done;
-                    return !progress || progress(step);
-                });
-            if (!restored) {
-                result.outcome = Outcome::Cancelled;
-                return finish(result, made);
-            }
+            if (progress && !progress(step))
+                return cancelled();
+            const QString check = work + u"sprawdzenie-"_s + source.part + u".fdb"_s;
+            if (!BackupFiles::restore(work + name, check, BackupFiles::kLocalUser, goOn))
+                return cancelled();
             BackupFiles::readEverything(check, BackupFiles::kLocalUser);
             QFile::remove(check);
-            made.removeAll(check);
 
-            if (!QFile::rename(part, finalName)) {
+            if (!QFile::rename(work + name, finalName)) {
                 result.message = u"Nie można nadać kopii nazwy "_s + finalName;
-                return finish(result, made);
+                return finish(result, made, work);
             }
-            made.replace(made.indexOf(part), finalName);
-            hashes.append({finalName, hash.result()});
+            made.append(finalName);
+            hashes.append({finalName, sha256});
         }
         // Last, so that a set with its checksum file is a whole one.
         const QString sums = folder + BackupSet::sumsName(stamp, automatic);
-        QFile sumsFile(partName(sums));
-        made.append(sumsFile.fileName());
+        QFile sumsFile(work + QFileInfo(sums).fileName());
         if (!sumsFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
             sumsFile.write(BackupSet::sumsText(hashes)) < 0 || !flushToDisk(sumsFile)) {
             result.message = u"Nie można zapisać pliku "_s + sums + u": "_s + sumsFile.errorString();
-            return finish(result, made);
+            return finish(result, made, work);
         }
         sumsFile.close();
         if (!QFile::rename(sumsFile.fileName(), sums)) {
             result.message = u"Nie można nadać kopii nazwy "_s + sums;
-            return finish(result, made);
+            return finish(result, made, work);
         }
-        made.replace(made.indexOf(sumsFile.fileName()), sums);
+        made.append(sums);
     } catch (const util::AppError& error) {
         result.message = error.message();
-        return finish(result, made);
+        return finish(result, made, work);
     }
     result.outcome = Outcome::Done;
     result.files = made;
-    return finish(result, {});
+    return finish(result, {}, work);
 }
 
-DatabaseBackup::Result DatabaseBackup::finish(Result result, const QStringList& made)
+DatabaseBackup::Result DatabaseBackup::finish(Result result, const QStringList& made, const QString& work)
 {
     for (const QString& file : made)
         QFile::remove(file);
+    if (!work.isEmpty())
+        QDir(work).removeRecursively();
     switch (result.outcome) {
     case Outcome::Done: {
         qint64 bytes = 0;

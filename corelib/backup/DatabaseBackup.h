@@ -19,8 +19,9 @@ struct BackupSource
 // Backs up the installation's databases with Firebird's own backup into one
 // folder: one file per database named by the moment (BackupSet), each read
 // back by a restore into a temporary database that is then read through and
-// removed. A file appears under its final name only once it has been read
-// back; a cancel or a failure removes every file of the set.
+// removed, and a file of their checksums. A file appears under its final
+// name only once it has been read back; a cancel or a failure removes every
+// file of the set.
 class DatabaseBackup final
 {
 public:
@@ -65,8 +66,13 @@ public:
 
     QStringList parts() const;
 
+    // Where a set is written and read back before its files take their
+    // names: a hidden folder beside them, removed at the end.
+    static QString workFolder(const QString& folder, const QDateTime& stamp);
+
 private:
-    Result finish(Result result, const QStringList& made);
+    // Removes made and the work folder unless the backup is done; tells the journal.
+    Result finish(Result result, const QStringList& made, const QString& work);
 
     QList<BackupSource> m_sources;
     QString m_user;

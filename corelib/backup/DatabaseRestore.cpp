@@ -3,6 +3,7 @@
 #include "BackupFiles.h"
 #include "util/AppError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,13 +19,26 @@ DatabaseRestore::DatabaseRestore(QList<RestoreTarget> targets, QString user)
 {
 }
 
+QString DatabaseRestore::newName(const QString& databaseFile)
+{
+    const QFileInfo file(databaseFile);
+    return file.path() + u"/.tervana-przywracanie/"_s + file.fileName();
+}
+
 DatabaseBackup::Result DatabaseRestore::run(const BackupSet& set, const DatabaseBackup::ProgressFn& progress)
 {
     DatabaseBackup::Result result;
-    QStringList made;
-    const auto removeMade = [&made] {
-        for (const QString& file : made)
-            QFile::remove(file);
+    // The new files are made in a folder of their own beside the databases;
+    // removing it stops an engine still at work from leaving anything behind.
+    QStringList work;
+    for (const RestoreTarget& target : m_targets) {
+        const QString folder = QFileInfo(newName(target.databaseFile)).path();
+        if (!work.contains(folder))
+            work.append(folder);
+    }
+    const auto removeMade = [&work] {
+        for (const QString& folder : work)
+            QDir(folder).removeRecursively();
     };
     const int count = int(m_targets.size());
     // Checked first: nothing is restored from a set that is not whole.
@@ -45,8 +59,11 @@ DatabaseBackup::Result DatabaseRestore::run(const BackupSet& set, const Database
             DatabaseBackup::Progress step{i,           count, target.title,
                                           Phase::Copy, 0,     QFileInfo(backupFile).size()};
             const QString fresh = newName(target.databaseFile);
-            QFile::remove(fresh);
-            made.append(fresh);
+            if (i == 0) {
+                removeMade();
+                for (const QString& folder : work)
+                    QDir().mkpath(folder);
+            }
             const bool restored = BackupFiles::restore(backupFile, fresh, m_user, [&](qint64 done) {
                 step.done = done;
                 return !progress || progress(step);
@@ -72,7 +89,9 @@ DatabaseBackup::Result DatabaseRestore::run(const BackupSet& set, const Database
         removeMade();
         return finish(result, set);
     }
-    return finish(swap(), set);
+    DatabaseBackup::Result swapped = swap();
+    removeMade();
+    return finish(swapped, set);
 }
 
 DatabaseBackup::Result DatabaseRestore::swap()

@@ -19,8 +19,8 @@ struct RestoreTarget
 };
 
 // Puts a backup set in place of the installation's databases. First each
-// file is restored into a new database beside the current one
-// ("<name>.przywracanie") and read through; only when all of them are good,
+// file is restored into a new database beside the current one (in the hidden
+// folder ".tervana-przywracanie") and read through; only when all of them are good,
 // and the program's connections are detached, the current files are renamed
 // to "<name>.before-restore" and the new ones take their names. A failure or
 // a cancel before the swap removes the new files and leaves the current
@@ -44,10 +44,7 @@ public:
     {
         return databaseFile + QStringLiteral(".before-restore");
     }
-    static QString newName(const QString& databaseFile)
-    {
-        return databaseFile + QStringLiteral(".przywracanie");
-    }
+    static QString newName(const QString& databaseFile);
 
 private:
     DatabaseBackup::Result swap();

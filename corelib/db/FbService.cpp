@@ -97,6 +97,15 @@ void FbService::startBackupToStream(const QString& pathOnServer)
           isc_info_svc_to_eof);
 }
 
+void FbService::startBackupToFile(const QString& pathOnServer, const QString& backupFile)
+{
+    start(ServiceRequest(isc_action_svc_backup)
+              .text(isc_spb_dbname, QFile::encodeName(pathOnServer))
+              .text(isc_spb_bkp_file, QFile::encodeName(backupFile))
+              .bytes(),
+          isc_info_svc_line);
+}
+
 void FbService::startRestore(const QString& backupFile, const QString& databaseFile)
 {
     start(ServiceRequest(isc_action_svc_restore)

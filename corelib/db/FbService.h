@@ -29,6 +29,8 @@ public:
     // The backup of a database the manager opens, handed to us as a stream
     // ("stdout") instead of a file on the manager's side: poll() returns it.
     void startBackupToStream(const QString& pathOnServer);
+    // The backup of a database into a file that the manager writes itself.
+    void startBackupToFile(const QString& pathOnServer, const QString& backupFile);
     // A restore of a backup file into a new database file; poll() returns
     // the tool's text lines.
     void startRestore(const QString& backupFile, const QString& databaseFile);

@@ -6,8 +6,11 @@
 #include "config/TZRConfig.h"
 #include "ini/IniFile.h"
 #include "log/TZR_Log.h"
+#include "util/AppError.h"
 
 #include <QFile>
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using tv::backup::BackupSet;
@@ -96,46 +99,65 @@ TEST_F(DatabaseBackupTest, ASetRestoredIntoAFreshFolderHoldsTheSameRowsAndBlobs)
                                           QFileInfo(m_folder.path()).absolutePath()));
 }
 
-TEST_F(DatabaseBackupTest, WritesOfAnotherConnectionDuringTheCopyAreNotInIt)
+TEST_F(DatabaseBackupTest, ABackupTakenWhileAnotherConnectionWritesIsConsistent)
 {
-    auto writer = m_databases.open(DatabaseKind::Main);
-    QList<tv::backup::BackupSource> mainOnly = {sources().first()};
-    DatabaseBackup backup(mainOnly, tv::test::InstalledDatabases::user(),
-                          tv::test::InstalledDatabases::password());
-    int writes = 0;
-    const auto result = backup.run(m_folder.path(), kStamp, false, [&](const DatabaseBackup::Progress& p) {
-        // Once data flows the snapshot is taken: each product comes with
-        // its object in one transaction, and an old product is renamed.
-        if (p.phase == DatabaseBackup::Phase::Copy && p.done > 0) {
-            ++writes;
-            const int id = kProducts + writes;
-            tv::db::FbTransaction t(*writer);
-            tv::db::FbQuery q(*writer, t);
-            t.start();
-            q.setSql(u"insert into p_prod (id, nazwa) values (:id, 'nowy')"_s);
-            q.param(u"id"_s).setInt(id);
-            q.exec();
-            q.setSql(u"insert into p_objekt (id, id_p, nazwa) values (:id, :id, 'nowy')"_s);
-            q.param(u"id"_s).setInt(id);
-            q.exec();
-            q.setSql(u"update p_prod set nazwa = 'zmieniony' where id = 1"_s);
-            q.exec();
-            t.commit();
+    // Each of the writer's transactions adds a product with its object and
+    // renames product 1 after it; a consistent copy holds whole transactions
+    // only: every one committed before it started, none after it ended.
+    std::atomic<bool> stop{false};
+    std::atomic<int> committed{0};
+    QString writerError;
+    std::thread writer([&] {
+        try {
+            auto connection = m_databases.open(DatabaseKind::Main);
+            for (int id = kProducts + 1; !stop; ++id) {
+                tv::db::FbTransaction t(*connection);
+                tv::db::FbQuery q(*connection, t);
+                t.start();
+                q.setSql(u"insert into p_prod (id, nazwa) values (:id, 'nowy')"_s);
+                q.param(u"id"_s).setInt(id);
+                q.exec();
+                q.setSql(u"insert into p_objekt (id, id_p, nazwa) values (:id, :id, 'nowy')"_s);
+                q.param(u"id"_s).setInt(id);
+                q.exec();
+                q.setSql(u"update p_prod set nazwa = :n where id = 1"_s);
+                q.param(u"n"_s).setString(u"zmieniony %1"_s.arg(id));
+                q.exec();
+                t.commit();
+                ++committed;
+            }
+        } catch (const tv::util::AppError& error) {
+            writerError = error.message();
         }
-        return true;
     });
+    while (committed == 0 && writerError.isEmpty())
+        std::this_thread::yield();
+    const int before = committed;
+    DatabaseBackup backup({sources().first()}, tv::test::InstalledDatabases::user(),
+                          tv::test::InstalledDatabases::password());
+    const auto result = backup.run(m_folder.path(), kStamp, false);
+    const int after = committed;
+    stop = true;
+    writer.join();
+    ASSERT_EQ(writerError, QString());
     ASSERT_EQ(result.outcome, DatabaseBackup::Outcome::Done) << result.message.toStdString();
-    ASSERT_GT(writes, 0) << "the copy must take more than one read for this test";
-    EXPECT_EQ(selectValue(*writer, u"select count(*) from p_prod"_s).toInt(), kProducts + writes);
 
     const QString target = m_restored.filePath(u"tvk5.fdb"_s);
     ASSERT_TRUE(restore(result.files.first(), target, tv::backup::BackupFiles::kLocalUser, {}));
     tv::db::FbConnection copy;
     copy.attach(target, tv::test::InstalledDatabases::user(), {});
-    EXPECT_EQ(selectValue(copy, u"select count(*) from p_prod"_s).toInt(), kProducts);
-    EXPECT_EQ(selectValue(copy, u"select count(*) from p_objekt"_s).toInt(), kProducts);
+    const int added = selectValue(copy, u"select count(*) from p_prod"_s).toInt() - kProducts;
+    EXPECT_GE(added, before);
+    EXPECT_LE(added, after);
+    EXPECT_EQ(selectValue(copy,
+                          u"select count(*) from p_prod p where p.id > :k and not exists "
+                          u"(select 1 from p_objekt o where o.id = p.id and o.id_p = p.id)"_s,
+                          [](tv::db::FbQuery& q) { q.param(u"k"_s).setInt(kProducts); })
+                  .toInt(),
+              0);
+    EXPECT_EQ(selectValue(copy, u"select count(*) from p_objekt"_s).toInt(), kProducts + added);
     EXPECT_EQ(selectValue(copy, u"select nazwa from p_prod where id = 1"_s).toString(),
-              u"Wyrób żółty nr 1"_s);
+              added == 0 ? u"Wyrób żółty nr 1"_s : u"zmieniony %1"_s.arg(kProducts + added));
 }
 
 TEST_F(DatabaseBackupTest, ACancelAnywhereLeavesNoFileOfTheSet)
@@ -149,8 +171,9 @@ TEST_F(DatabaseBackupTest, ACancelAnywhereLeavesNoFileOfTheSet)
     const Case cases[] = {
         {0, DatabaseBackup::Phase::Copy, "copying the main database"},
         {1, DatabaseBackup::Phase::Check, "reading back the photo database, the main one done"},
-        {2, DatabaseBackup::Phase::Copy, "in the middle of the large document"},
+        {2, DatabaseBackup::Phase::Copy, "copying the large document, two files done"},
     };
+    const QString work = DatabaseBackup::workFolder(m_folder.path(), kStamp);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList journal;
@@ -159,11 +182,11 @@ TEST_F(DatabaseBackupTest, ACancelAnywhereLeavesNoFileOfTheSet)
         bool sawOwnFile = false;
         const auto result =
             backup.run(m_folder.path(), kStamp, false, [&](const DatabaseBackup::Progress& p) {
-                sawOwnFile = sawOwnFile || !folderEntries().isEmpty();
-                // Into the large document, into the main database, or the read-back's start.
-                const bool midway = p.phase == DatabaseBackup::Phase::Check || p.done > 1024 * 1024 ||
-                                    (p.index == 0 && p.done > 0);
-                return !(p.index == c.index && p.phase == c.phase && midway);
+                // Once the file of this step is being written or read back.
+                const bool midway = !QDir(work).entryList(QDir::Files).isEmpty();
+                const bool stop = p.index == c.index && p.phase == c.phase && midway;
+                sawOwnFile = sawOwnFile || stop;
+                return !stop;
             });
         EXPECT_EQ(result.outcome, DatabaseBackup::Outcome::Cancelled);
         EXPECT_TRUE(sawOwnFile) << "the cancel came while a file was being written";

@@ -56,8 +56,12 @@ protected:
 
     QStringList besideTheDatabases() const
     {
-        QStringList names = QDir(m_databases.prefix()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        names.removeIf([](const QString& name) { return !name.contains(u".fdb"_s); });
+        // The restore's own work folder included, which must be gone too.
+        QStringList names =
+            QDir(m_databases.prefix())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        names.removeIf(
+            [](const QString& name) { return !name.contains(u".fdb"_s) && !name.contains(u"tervana"_s); });
         return names;
     }
 
