@@ -1,7 +1,8 @@
 // Backing up a main database of 100,000 products and a file database holding
 // 1 GiB of documents: the program's backup (the embedded engine's service
-// manager writing the file, then its checksum read) beside gbak run from the
-// command line on the same database file. The program's whole
+// manager writing the file, its checksum read and the file flushed to disk)
+// beside gbak run from the command line on the same database file, alone and
+// followed by the same flush. The program's whole
 // backup with its read-back (a restore and a read of every row) is measured
 // too, against no reference: gbak does no such check. Argument: 0 the main
 // database, 1 the file database.
@@ -20,6 +21,7 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using tv::schema::DatabaseKind;
@@ -100,7 +102,9 @@ void BM_ProgramBackup(benchmark::State& state)
     state.counters["database_MiB"] = double(QFileInfo(source).size()) / (1024.0 * 1024.0);
 }
 
-void BM_GbakCommandLine(benchmark::State& state)
+// gbak leaves its file in the page cache; the program flushes its own to disk
+// before it counts it as done. The second reference does the same after gbak.
+void gbakCommandLine(benchmark::State& state, bool flush)
 {
     const Filled* db = databases(state);
     if (!db)
@@ -117,9 +121,26 @@ void BM_GbakCommandLine(benchmark::State& state)
             state.SkipWithError("gbak failed (firebird3.0-utils installed?)");
             return;
         }
+        if (flush) {
+            QFile written(target);
+            if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
+                state.SkipWithError("cannot flush gbak's file");
+                return;
+            }
+        }
         bytes = QFileInfo(target).size();
     }
     state.counters["backup_MiB"] = double(bytes) / (1024.0 * 1024.0);
+}
+
+void BM_GbakCommandLine(benchmark::State& state)
+{
+    gbakCommandLine(state, false);
+}
+
+void BM_GbakCommandLineFlushed(benchmark::State& state)
+{
+    gbakCommandLine(state, true);
 }
 
 void BM_WholeBackupWithReadBack(benchmark::State& state)
@@ -145,6 +166,12 @@ void BM_WholeBackupWithReadBack(benchmark::State& state)
 
 BENCHMARK(BM_ProgramBackup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_GbakCommandLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_GbakCommandLineFlushed)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_WholeBackupWithReadBack)
     ->Arg(0)
     ->Arg(1)

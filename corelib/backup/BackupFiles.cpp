@@ -1,5 +1,6 @@
 #include "BackupFiles.h"
 
+#include "Checksum.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -8,9 +9,12 @@
 #include "schema/DatabasePaths.h"
 #include "util/AppError.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +30,7 @@ bool flushToDisk(QFile& file)
 
 // The service hands the backup over as a stream, written here: a server's
 // backup lands in the folder chosen on this machine.
-bool streamTo(db::FbService& service, QFile& out, const GoOn& goOn, QCryptographicHash& hash)
+bool streamTo(db::FbService& service, QFile& out, const GoOn& goOn, Checksum& hash)
 {
     qint64 written = 0;
     QByteArray chunk;
@@ -37,7 +41,7 @@ bool streamTo(db::FbService& service, QFile& out, const GoOn& goOn, QCryptograph
             if (out.write(chunk) != chunk.size())
                 throw util::AppError::fileNotWritten(out.fileName(), out.errorString());
             written += chunk.size();
-            hash.addData(chunk);
+            hash.add(chunk);
         }
         if (!running)
             return true;
@@ -45,6 +49,73 @@ bool streamTo(db::FbService& service, QFile& out, const GoOn& goOn, QCryptograph
             return false;
     }
 }
+
+// Sums a file while the engine writes it (it only ever appends), so that the
+// sum is ready about when the file is: reading it afterwards took as long
+// again as the backup of a large database.
+class GrowingFileSum final
+{
+public:
+    explicit GrowingFileSum(const QString& file) : m_file(file)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~GrowingFileSum() { stop(true); }
+
+    // After the engine is done with the file: the rest is read and summed.
+    std::optional<QByteArray> finish()
+    {
+        stop(false);
+        if (m_failed)
+            return std::nullopt;
+        return m_sum.result();
+    }
+
+private:
+    void stop(bool abandon)
+    {
+        if (!m_thread.joinable())
+            return;
+        m_abandon = abandon;
+        m_writerDone = true;
+        m_thread.join();
+    }
+
+    void run()
+    {
+        QFile file(m_file);
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_failed = true;
+            return;
+        }
+        QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
+        for (;;) {
+            if (m_abandon)
+                return;
+            // Read after the flag: once the writer is done, reaching the end is the end.
+            const bool last = m_writerDone;
+            const qint64 read = file.read(buffer.data(), buffer.size());
+            if (read < 0) {
+                m_failed = true;
+                return;
+            }
+            if (read > 0) {
+                m_sum.add(buffer.constData(), read);
+                continue;
+            }
+            if (last)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    QString m_file;
+    Checksum m_sum;
+    std::atomic<bool> m_writerDone{false};
+    std::atomic<bool> m_abandon{false};
+    bool m_failed = false;
+    std::thread m_thread;
+};
 
 // The embedded engine writes the file itself, as gbak does: its stream comes
 // in kilobyte pieces, which made a large database take several times longer.
@@ -63,7 +134,7 @@ bool waitForFile(db::FbService& service, const QString& file, const GoOn& goOn)
 } // namespace
 
 bool backupTo(const QString& databaseName, const QString& user, const QString& password, const QString& file,
-              const GoOn& goOn, QByteArray* sha256)
+              const GoOn& goOn, QByteArray* checksum)
 {
     db::FbService service;
     service.attach(db::FbService::managerFor(databaseName), user, password);
@@ -71,27 +142,33 @@ bool backupTo(const QString& databaseName, const QString& user, const QString& p
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw util::AppError::fileNotWritten(file, out.errorString());
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (server)
+    Checksum hash;
+    std::optional<GrowingFileSum> growing;
+    if (server) {
         service.startBackupToStream(db::FbService::pathOnServer(databaseName));
-    else
+    } else {
+        growing.emplace(file);
         service.startBackupToFile(databaseName, file);
+    }
     // A first chance to stop, the service at work.
     if (goOn && !goOn(0))
         return false;
     const bool done = server ? streamTo(service, out, goOn, hash) : waitForFile(service, file, goOn);
     if (!done)
         return false;
-    if (!server) {
-        // What the engine wrote, read back for its checksum.
-        QFile written(file);
-        if (!written.open(QIODevice::ReadOnly) || !hash.addData(&written))
-            throw util::AppError::fileNotRead(file, written.errorString());
+    QByteArray sum;
+    if (server) {
+        sum = hash.result();
+    } else {
+        const std::optional<QByteArray> read = growing->finish();
+        if (!read)
+            throw util::AppError::fileNotRead(file, {});
+        sum = *read;
     }
     if (!flushToDisk(out))
         throw util::AppError::fileNotWritten(file, out.errorString());
-    if (sha256)
-        *sha256 = hash.result();
+    if (checksum)
+        *checksum = sum;
     return true;
 }
 

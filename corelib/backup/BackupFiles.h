@@ -12,12 +12,12 @@ namespace BackupFiles {
 using GoOn = std::function<bool(qint64 bytesDone)>;
 
 // Writes the backup of a database (a local path, or "host:/path" taken on
-// that server) into file and flushes it to disk; sha256, when given, gets its
-// checksum. The snapshot makes it consistent while others write. False when
+// that server) into file and flushes it to disk; checksum, when given, gets
+// its BLAKE2b-512 (Checksum). The snapshot makes it consistent while others write. False when
 // goOn stopped it (the file is then left for the caller to remove); a
 // failure throws db::FbError, a file failure util::AppError.
 bool backupTo(const QString& databaseName, const QString& user, const QString& password, const QString& file,
-              const GoOn& goOn, QByteArray* sha256 = nullptr);
+              const GoOn& goOn, QByteArray* checksum = nullptr);
 
 // Restores a backup file into a new database file on the embedded engine.
 // False when goOn stopped it (the new file is then removed); a failure

@@ -1,6 +1,7 @@
 #include "BackupSet.h"
 
-#include <QCryptographicHash>
+#include "Checksum.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +24,7 @@ QString BackupSet::fileName(const QDateTime& stamp, bool automatic, const QStrin
 
 QString BackupSet::sumsName(const QDateTime& stamp, bool automatic)
 {
-    return (automatic ? u"tervana-auto_"_s : u"tervana_"_s) + stamp.toString(kStampFormat) +
-           u"_sumy.sha256"_s;
+    return (automatic ? u"tervana-auto_"_s : u"tervana_"_s) + stamp.toString(kStampFormat) + u"_sumy.b2"_s;
 }
 
 QByteArray BackupSet::sumsText(const QList<std::pair<QString, QByteArray>>& fileHashes)
@@ -38,7 +38,7 @@ QByteArray BackupSet::sumsText(const QList<std::pair<QString, QByteArray>>& file
 QList<BackupSet> BackupSet::list(const QString& folder)
 {
     static const QRegularExpression pattern(
-        u"^tervana(-auto)?_(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})_([a-z0-9]+)\\.(fbk|sha256)$"_s);
+        u"^tervana(-auto)?_(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})_([a-z0-9]+)\\.(fbk|b2)$"_s);
     QList<BackupSet> sets;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
@@ -56,7 +56,7 @@ QList<BackupSet> BackupSet::list(const QString& folder)
             sets.append(BackupSet{stamp, automatic, {}});
             it = sets.end() - 1;
         }
-        const bool sums = match.captured(4) == u"sha256";
+        const bool sums = match.captured(4) == u"b2";
         if (sums && match.captured(3) == u"sumy")
             it->sums = dir.filePath(name);
         else if (!sums)
@@ -90,11 +90,10 @@ QString BackupSet::damage() const
             return u"nieczytelny plik sum kontrolnych kopii"_s;
         const QString name = QString::fromUtf8(line.mid(gap + 2));
         listed.append(name);
-        QFile file(folder + name);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!QFileInfo::exists(folder + name))
             return u"brakuje pliku "_s + name;
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (!hash.addData(&file) || hash.result().toHex() != line.left(gap))
+        const std::optional<QByteArray> sum = Checksum::ofFile(folder + name);
+        if (!sum || sum->toHex() != line.left(gap))
             return u"plik "_s + name + u" jest uszkodzony (suma kontrolna się nie zgadza)"_s;
     }
     for (const QString& file : files) {

@@ -10,8 +10,8 @@ namespace tv::backup {
 // The backup files of one moment: "tervana_<yyyy-MM-dd_HH-mm-ss>_<database>.fbk",
 // "tervana-auto_..." when the automatic backup made them. The database part is
 // the database file's base name ("tvk5", "fotobase", "bazaplikow"). Beside
-// them "tervana_<...>_sumy.sha256" holds the SHA-256 of each file (the form
-// sha256sum -c reads): the backup format itself carries no check, and a
+// them "tervana_<...>_sumy.b2" holds the BLAKE2b-512 of each file (the form
+// b2sum -c reads): the backup format itself carries no check, and a
 // truncated file restores without an error. Only names of exactly these
 // forms are ever listed, so nothing else in a folder is taken for a backup.
 struct BackupSet

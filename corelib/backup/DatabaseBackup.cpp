@@ -5,7 +5,6 @@
 #include "config/AppFolders.h"
 #include "util/AppError.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,8 +83,8 @@ DatabaseBackup::Result DatabaseBackup::run(const QString& folderIn, const QDateT
                 step.done = done;
                 return !progress || progress(step);
             };
-            QByteArray sha256;
-            if (!BackupFiles::backupTo(source.databaseName, m_user, m_password, work + name, goOn, &sha256))
+            QByteArray checksum;
+            if (!BackupFiles::backupTo(source.databaseName, m_user, m_password, work + name, goOn, &checksum))
                 return cancelled();
 
             step.phase = Phase::Check;
@@ -104,7 +103,7 @@ DatabaseBackup::Result DatabaseBackup::run(const QString& folderIn, const QDateT
                 return finish(result, made, work);
             }
             made.append(finalName);
-            hashes.append({finalName, sha256});
+            hashes.append({finalName, checksum});
         }
         // Last, so that a set with its checksum file is a whole one.
         const QString sums = folder + BackupSet::sumsName(stamp, automatic);

@@ -55,7 +55,7 @@ TEST_F(DatabaseBackupTest, ASetRestoredIntoAFreshFolderHoldsTheSameRowsAndBlobs)
     QStringList expected;
     for (const QString& part : kParts)
         expected.append(u"tervana_2026-03-14_07-05-09_"_s + part + u".fbk"_s);
-    expected.append(u"tervana_2026-03-14_07-05-09_sumy.sha256"_s);
+    expected.append(u"tervana_2026-03-14_07-05-09_sumy.b2"_s);
     expected.sort();
     EXPECT_EQ(folderEntries(), expected) << "nothing but the three backups and their sums stay in the folder";
     EXPECT_EQ(result.files.size(), 4);
