@@ -3,15 +3,15 @@
 #include "BackupCommand.h"
 #include "backup/AutomaticBackup.h"
 #include "backup/BackupPlan.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 #include "ui/VdxSet.h"
+#include "util/Clock.h"
 
 namespace tv::app {
 
 AutomaticBackupHost::AutomaticBackupHost(TVostekPlus& services, MainWindowHost& mainWindow)
     : m_services(services), m_mainWindow(mainWindow),
-      m_message([](const QString& text) { ui::VdxSet::Dok1(text, false, 2); }),
-      m_clock([] { return QDateTime::currentDateTime(); })
+      m_message([](const QString& text) { ui::VdxSet::Dok1(text, false, 2); })
 {
 }
 
@@ -30,7 +30,7 @@ bool AutomaticBackupHost::backUpIfDue()
 {
     const backup::BackupSettings settings(m_services.Config.StationIni);
     const backup::AutomaticBackup automatic(settings);
-    const QDateTime now = m_clock();
+    const QDateTime now = util::Clock::now();
     if (!automatic.isDue(now))
         return false;
     const backup::DatabaseBackup::Result result =

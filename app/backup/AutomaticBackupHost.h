@@ -2,7 +2,7 @@
 
 #include "login/MainWindowHost.h"
 
-#include <QDateTime>
+#include <QString>
 #include <functional>
 
 namespace tv {
@@ -22,7 +22,6 @@ public:
     AutomaticBackupHost(TVostekPlus& services, MainWindowHost& mainWindow);
 
     void setMessage(Message message) { m_message = std::move(message); }
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     void prepare(const users::TZR_Users& user) override;
     void exec() override;
@@ -34,7 +33,6 @@ private:
     TVostekPlus& m_services;
     MainWindowHost& m_mainWindow;
     Message m_message;
-    std::function<QDateTime()> m_clock;
 };
 
 } // namespace tv::app

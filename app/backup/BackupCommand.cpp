@@ -7,9 +7,10 @@
 #include "backup/DatabaseRestore.h"
 #include "db/FbConnection.h"
 #include "login/FirstStart.h"
+#include "services/TVostekPlus.h"
 #include "ui/FolderPicker.h"
-#include "ui/TVostekPlus.h"
 #include "ui/VdxSet.h"
+#include "util/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ void BackupCommand::run()
     if (!chosen)
         return;
     settings.setFolder(*chosen);
-    m_message(runInWindow(m_services, m_parent, *chosen, QDateTime::currentDateTime(), false).message);
+    m_message(runInWindow(m_services, m_parent, *chosen, util::Clock::now(), false).message);
 }
 
 void BackupCommand::editSettings()

@@ -73,10 +73,8 @@ void T_pb::buildAdminMenu()
     m_adminMenu->addAction(u"Przywróć z kopii zapasowej"_s, this, [this] {
         guarded([this] {
             // The databases were replaced and attached again: back to the login window.
-            if (BackupCommand(m_services, this).restore()) {
-                m_services.Users.Logout();
+            if (BackupCommand(m_services, this).restore())
                 close();
-            }
         });
     });
     m_adminMenu->addAction(u"Ustawienia kopii zapasowych"_s, this,

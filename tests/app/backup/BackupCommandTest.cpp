@@ -1,6 +1,8 @@
 #include "backup/BackupCommand.h"
 
 #include "BackupFixture.h"
+#include "FakeClock.h"
+#include "FakeFolderPicker.h"
 #include "ModalDriver.h"
 #include "backup/AutomaticBackupHost.h"
 #include "backup/BackupPlan.h"
@@ -9,8 +11,7 @@
 #include "backup/BackupWindow.h"
 #include "db/FbQuery.h"
 #include "db/FbTransaction.h"
-#include "ui/FakeFolderPicker.h"
-#include "ui/TVostekPlus.h"
+#include "services/TVostekPlus.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,7 +82,7 @@ protected:
     std::unique_ptr<tv::db::FbConnection> m_main, m_photo, m_file;
     std::unique_ptr<tv::db::FbTransaction> m_transaction;
     std::unique_ptr<tv::db::FbQuery> m_query;
-    tv::ui::FakeFolderPicker m_picker;
+    tv::test::FakeFolderPicker m_picker;
 };
 
 TEST_F(BackupCommandTest, AnAdministratorBacksUpIntoTheChosenFolderWhichIsRemembered)
@@ -225,13 +226,15 @@ TEST_F(AutomaticBackupHostTest, TheFirstLoginOfADayBacksUpBeforeTheMainWindowOpe
     QStringList told;
     host.setMessage([&](const QString& text) { told.append(text); });
     QDateTime now(QDate(2026, 9, 1), QTime(6, 0));
-    host.setClock([&] { return now; });
+    tv::test::FakeClock clock(now);
 
     host.prepare(m_services.Users);
     host.exec();
     now = now.addSecs(4 * 3600);
+    clock.setNow(now);
     host.exec();
     now = now.addDays(1);
+    clock.setNow(now);
     host.exec();
     EXPECT_EQ(mainWindow.prepared, 1);
     EXPECT_EQ(mainWindow.setsWhenShown, (QList<int>{1, 1, 2}));

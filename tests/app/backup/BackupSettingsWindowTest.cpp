@@ -1,10 +1,10 @@
 #include "backup/BackupSettingsWindow.h"
 
+#include "FakeFolderPicker.h"
 #include "TempDir.h"
 #include "backup/BackupPlan.h"
 #include "backup/BackupSetChoice.h"
 #include "ini/IniFile.h"
-#include "ui/FakeFolderPicker.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ protected:
 
     tv::test::TempDir m_dir;
     tv::ini::IniFile m_station;
-    tv::ui::FakeFolderPicker m_picker;
+    tv::test::FakeFolderPicker m_picker;
     QStringList m_told;
 };
 

@@ -76,10 +76,10 @@ TEST_F(LoginWindow, FirstStartNoticeIsAnInformationShownWhole)
     const QRect unbounded(0, 0, 100000, 100000);
     for (const QString& line : lines)
         widest = std::max(widest, metrics.boundingRect(unbounded, 0, line).width());
-    EXPECT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.size(), 5); // created, password, write it down, the folder, backups
     EXPECT_EQ(look.window.width(), widest + 65) << "as wide as the widest line, not the whole text";
     EXPECT_EQ(look.label.height(), metrics.boundingRect(unbounded, 0, m_notice).height())
-        << "three lines, none wrapped";
+        << "five lines, none wrapped";
     EXPECT_LE(look.label.right(), look.window.width());
     EXPECT_GE(look.icon.top(), look.label.bottom()) << "the last line above the icon";
     EXPECT_GE(look.button.top(), look.label.bottom()) << "the last line above the button";
