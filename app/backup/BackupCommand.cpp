@@ -152,7 +152,7 @@ backup::DatabaseBackup::Result BackupCommand::runInWindow(TVostekPlus& services,
             Qt::QueuedConnection);
     });
     BackupWindow window(backup, folder, stamp, automatic, parent);
-    const backup::DatabaseBackup::Result result = window.runModal();
+    backup::DatabaseBackup::Result result = window.runModal();
     // The log line was queued before the window closed.
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     return result;

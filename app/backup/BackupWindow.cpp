@@ -14,8 +14,8 @@ namespace {
 constexpr int kSteps = 1000;
 } // namespace
 
-BackupWindow::BackupWindow(backup::DatabaseBackup& backup, QString folder, QDateTime stamp, bool automatic,
-                           QWidget* parent)
+BackupWindow::BackupWindow(backup::DatabaseBackup& backup, const QString& folder, const QDateTime& stamp,
+                           bool automatic, QWidget* parent)
     : BackupWindow(
           Kind::Backup, folder,
           [&backup, folder, stamp, automatic](const backup::DatabaseBackup::ProgressFn& progress) {
@@ -25,7 +25,7 @@ BackupWindow::BackupWindow(backup::DatabaseBackup& backup, QString folder, QDate
 {
 }
 
-BackupWindow::BackupWindow(Kind kind, QString folder, Job job, QWidget* parent)
+BackupWindow::BackupWindow(Kind kind, const QString& folder, Job job, QWidget* parent)
     : QDialog(parent), m_kind(kind), m_job(std::move(job))
 {
     setObjectName(u"BackupWindow"_s);

@@ -31,10 +31,10 @@ public:
     };
 
     // folder: shown as where the backup goes or comes from.
-    BackupWindow(Kind kind, QString folder, Job job, QWidget* parent = nullptr);
+    BackupWindow(Kind kind, const QString& folder, Job job, QWidget* parent = nullptr);
     // A backup of these databases into folder.
-    BackupWindow(backup::DatabaseBackup& backup, QString folder, QDateTime stamp, bool automatic,
-                 QWidget* parent = nullptr);
+    BackupWindow(backup::DatabaseBackup& backup, const QString& folder, const QDateTime& stamp,
+                 bool automatic, QWidget* parent = nullptr);
     ~BackupWindow() override;
 
     // Shows the window, runs the work and returns its result once it ended.

@@ -88,7 +88,7 @@ private:
             m_failed = true;
             return;
         }
-        QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
+        QByteArray buffer(qsizetype(4) * 1024 * 1024, Qt::Uninitialized);
         for (;;) {
             if (m_abandon)
                 return;

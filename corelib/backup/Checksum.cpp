@@ -46,7 +46,7 @@ std::optional<QByteArray> Checksum::ofFile(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     Checksum sum;
-    QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray buffer(qsizetype(4) * 1024 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 read = file.read(buffer.data(), buffer.size());
         if (read < 0)
