@@ -34,8 +34,12 @@ bool DbErrorHandler::restoreConnections()
             continue;
         try {
             c->reconnect();
-        } catch (const db::FbError&) {
+        } catch (const db::FbError& e) {
             all = false;
+            // The other databases live on the same server: waiting out its
+            // silence once is enough.
+            if (e.isConnectionLost())
+                break;
         }
     }
     return all;

@@ -2,6 +2,7 @@
 
 #include "config/InstallSettings.h"
 #include "services/TVostekPlus.h"
+#include "update/PolishCollation.h"
 #include "update/TFUpdateScript.h"
 
 namespace tv::app {
@@ -24,6 +25,9 @@ void TPDM::DataModuleCreate()
     c.EmergencyPassword = m_install.emergencyPasswordHash();
     c.DatabaseUser = m_install.databaseUser();
     c.DatabasePassword = m_install.databasePassword();
+    // A server that stops answering is given up after these times.
+    for (db::FbConnection* connection : {&pFIBDatabase1, &pFIBDatabaseFOTO, &pFIBDatabaseFILE})
+        connection->setTimeouts({m_install.serverTimeout(), m_install.connectTimeout()});
     c.SubFolder = c.ServerMode ? u"quorixsoft/tvk5/"_s : u"quorixsoft/tvk51s/"_s;
     c.MainDb = &pFIBDatabase1;
     c.MainQuery = &pFIBQueryP1;
@@ -58,10 +62,15 @@ QStringList TPDM::structureUpdateScript()
 
 bool TPDM::StructureUpdate()
 {
-    if (update::TFUpdateScript::FieldExists(pFIBDatabase1, u"P_PROD"_s, u"G_ZOPIS"_s))
+    QStringList script;
+    if (!update::TFUpdateScript::FieldExists(pFIBDatabase1, u"P_PROD"_s, u"G_ZOPIS"_s))
+        script << structureUpdateScript();
+    // Databases made before the lists' Polish order come over in the same run.
+    if (update::PolishCollation::isNeeded(pFIBDatabase1))
+        script << update::PolishCollation::script();
+    if (script.isEmpty())
         return false;
-    m_services.DBTools.RunUpdateScript(pFIBQueryP1, structureUpdateScript(),
-                                       u"Aktualizacja bazy programu TVK"_s);
+    m_services.DBTools.RunUpdateScript(pFIBQueryP1, script, u"Aktualizacja bazy programu TVK"_s);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include "util/Clock.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QTextStream>
 #include <cstdio>
 
@@ -64,16 +63,18 @@ void TervanaProgram::setMainWindow(MainWindowHost* mainWindow)
 bool TervanaProgram::start()
 {
     QString why;
+    // Settings that exist but cannot be read stop the start before anything
+    // is created: a server station must never go on with new local databases.
+    if (!m_install.load(&why)) {
+        stopStart(why + u"\nProgram nie zostanie uruchomiony."_s);
+        return false;
+    }
     // Outside tools find the running program by its debug link; without it
     // the program does not start.
     if (!m_services.DebugLink.open(&why)) {
-        QTextStream(stderr) << why << Qt::endl;
-        ui::VdxSet::vsCentreOnScreen();
-        ui::VdxSet::Dok1(why, true, 2);
+        stopStart(why);
         return false;
     }
-    if (!m_install.load(&why))
-        qWarning().noquote() << u"Installation settings not readable:"_s << m_install.fileName() << why;
 
     m_form1 = std::make_unique<TForm1>();
     ui::VdxSet::handOver(m_form1.get());
@@ -116,6 +117,13 @@ void TervanaProgram::watchTerminationSignals()
         m_terminating = true;
         QCoreApplication::exit(0);
     });
+}
+
+void TervanaProgram::stopStart(const QString& why)
+{
+    QTextStream(stderr) << why << Qt::endl;
+    ui::VdxSet::vsCentreOnScreen();
+    ui::VdxSet::Dok1(why, true, 2);
 }
 
 void TervanaProgram::firstStart()

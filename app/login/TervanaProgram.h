@@ -48,6 +48,8 @@ public:
 
 private:
     void firstStart();
+    // Shows why the program cannot start, on the terminal and in a window.
+    static void stopStart(const QString& why);
     void wireDialogs();
 
     TVostekPlus& m_services;

@@ -39,6 +39,7 @@ public:
     void close(FbConnection& connection)
     {
         ISC_STATUS_ARRAY status{};
+        const FbCallWatch watch(connection);
         isc_close_blob(status, &m_handle);
         connection.checkStatus(status);
         m_handle = 0;
@@ -48,11 +49,12 @@ private:
     isc_blob_handle m_handle = 0;
 };
 
-qint64 totalLength(isc_blob_handle* blob)
+qint64 totalLength(FbConnection& connection, isc_blob_handle* blob)
 {
     const char items[] = {isc_info_blob_total_length};
     char buffer[32]{};
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(connection);
     isc_blob_info(status, blob, sizeof items, items, sizeof buffer, buffer);
     if ((status[0] == 1 && status[1] != 0) || buffer[0] != isc_info_blob_total_length)
         return -1;
@@ -65,6 +67,7 @@ void putSegments(FbConnection& connection, isc_blob_handle* blob, const char* da
     for (qint64 done = 0; done < size;) {
         const auto chunk = static_cast<unsigned short>(qMin<qint64>(size - done, FbBlob::SegmentSize));
         ISC_STATUS_ARRAY status{};
+        const FbCallWatch watch(connection);
         isc_put_segment(status, blob, chunk, data + done);
         connection.checkStatus(status);
         done += chunk;
@@ -93,13 +96,18 @@ void readSegments(FbConnection& connection, FbTransaction& transaction, const Fb
     BlobHandle blob;
     ISC_QUAD quad{id.quad.high, id.quad.low};
     ISC_STATUS_ARRAY status{};
-    isc_open_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &quad, 0, nullptr);
+    {
+        const FbCallWatch watch(connection);
+        isc_open_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), &quad, 0,
+                       nullptr);
+    }
     connection.checkStatus(status);
     if (total)
-        *total = totalLength(blob.ptr());
+        *total = totalLength(connection, blob.ptr());
     auto buffer = std::make_unique<char[]>(FbBlob::SegmentSize);
     for (;;) {
         unsigned short actual = 0;
+        const FbCallWatch watch(connection);
         const ISC_STATUS rc = isc_get_segment(status, blob.ptr(), &actual, FbBlob::SegmentSize, buffer.get());
         if (rc == isc_segstr_eof)
             break;
@@ -118,8 +126,11 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, co
     BlobHandle blob;
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
-    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), asIscQuad(id), 0,
-                     nullptr);
+    {
+        const FbCallWatch watch(connection);
+        isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), asIscQuad(id),
+                         0, nullptr);
+    }
     connection.checkStatus(status);
     putSegments(connection, blob.ptr(), bytes.constData(), bytes.size());
     blob.close(connection);
@@ -132,8 +143,11 @@ FbBlobId FbBlob::create(FbConnection& connection, FbTransaction& transaction, QI
     BlobHandle blob;
     FbBlobId id;
     ISC_STATUS_ARRAY status{};
-    isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), asIscQuad(id), 0,
-                     nullptr);
+    {
+        const FbCallWatch watch(connection);
+        isc_create_blob2(status, connection.handlePtr(), transaction.handlePtr(), blob.ptr(), asIscQuad(id),
+                         0, nullptr);
+    }
     connection.checkStatus(status);
     auto buffer = std::make_unique<char[]>(SegmentSize);
     for (;;) {

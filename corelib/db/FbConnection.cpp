@@ -4,6 +4,7 @@
 #include "FbParamBlock.h"
 #include "FbTransaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <ibase.h>
@@ -63,6 +64,9 @@ void FbConnection::attachInternal(bool create, int dialect, int pageSize)
         dpb.string(isc_dpb_password, m_password.toUtf8());
     if (!m_role.isEmpty())
         dpb.string(isc_dpb_sql_role_name, m_role.toUtf8());
+    // A server that takes the connection but never answers is given up.
+    if (isRemote() && m_timeouts.connectSeconds > 0)
+        dpb.integer(isc_dpb_connect_timeout, m_timeouts.connectSeconds);
     if (create) {
         dpb.integer(isc_dpb_sql_dialect, dialect);
         dpb.integer(isc_dpb_page_size, pageSize);
@@ -73,16 +77,25 @@ void FbConnection::attachInternal(bool create, int dialect, int pageSize)
     const QByteArray name = m_databaseName.toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle handle = 0;
+    QElapsedTimer waited;
+    waited.start();
     if (create)
         isc_create_database(status, 0, name.constData(), &handle, dpb.size(), dpb.data(), 0);
     else
         isc_attach_database(status, 0, name.constData(), &handle, dpb.size(), dpb.data());
-    if (status[0] == 1 && status[1] != 0)
-        throw FbError::fromStatus(status, m_databaseName);
+    if (status[0] == 1 && status[1] != 0) {
+        FbError error = FbError::fromStatus(status, m_databaseName);
+        // The client reports its connect time-out as a rejected connection.
+        if (isRemote() && m_timeouts.connectSeconds > 0 && error.hasCode(isc_connect_reject) &&
+            waited.elapsed() >= m_timeouts.connectSeconds * 1000LL)
+            throw FbError::serverSilent(m_timeouts.connectSeconds, error);
+        throw error;
+    }
 
     m_handle = handle;
     m_owned = true;
     m_lost = false;
+    m_abandonedAfter.store(0);
     ++m_generation;
     m_dialect = info().dialect;
 }
@@ -119,6 +132,7 @@ void FbConnection::detach()
     }
     if (m_handle != 0 && m_owned) {
         ISC_STATUS_ARRAY status{};
+        const FbCallWatch watch(*this);
         isc_detach_database(status, &m_handle);
     }
     if (m_handle != 0)
@@ -136,6 +150,7 @@ void FbConnection::dropDatabase()
             transaction->rollback();
     }
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(*this);
     isc_drop_database(status, &m_handle);
     checkStatus(status, m_databaseName);
     m_handle = 0;
@@ -162,6 +177,7 @@ FbDatabaseInfo FbConnection::info()
                                  isc_info_end};
     char buffer[256]{};
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(*this);
     isc_database_info(status, &m_handle, short(sizeof items), items, short(sizeof buffer), buffer);
     checkStatus(status);
 
@@ -211,6 +227,12 @@ bool FbConnection::ping()
     }
 }
 
+bool FbConnection::isRemote() const
+{
+    // Local files are absolute paths; anything else with a colon names a host.
+    return !m_databaseName.startsWith(u'/') && m_databaseName.contains(u':');
+}
+
 void FbConnection::markLost()
 {
     m_lost = true;
@@ -218,6 +240,7 @@ void FbConnection::markLost()
     if (m_handle != 0 && m_owned) {
         // The client still keeps its side of the dead attachment; release it.
         ISC_STATUS_ARRAY status{};
+        const FbCallWatch watch(*this);
         isc_detach_database(status, &m_handle);
     }
     m_handle = 0;
@@ -229,6 +252,8 @@ void FbConnection::checkStatus(const intptr_t* status, const QString& context)
     if (status[0] != 1 || status[1] == 0)
         return;
     FbError error = FbError::fromStatus(status, context);
+    if (const int seconds = m_abandonedAfter.exchange(0); seconds > 0)
+        error = FbError::serverSilent(seconds, error);
     if (error.isConnectionLost())
         markLost();
     throw error;

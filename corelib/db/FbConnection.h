@@ -1,9 +1,11 @@
 #pragma once
 
+#include "FbCallWatch.h"
 #include "FbHandles.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +54,16 @@ public:
     // Throws FbError when the database cannot be reached or the handle was adopted.
     void reconnect();
 
+    // Seconds before a call or an attach that waits on a server is given up
+    // (see FbCallWatch); taken by the next attach.
+    void setTimeouts(const FbTimeouts& timeouts) { m_timeouts = timeouts; }
+    const FbTimeouts& timeouts() const { return m_timeouts; }
+    // A database on a server ("host:/path", "host/port:path"), not a local file.
+    bool isRemote() const;
+    // The watchdog gives up a call after this many seconds (from its own
+    // thread); the error that call returns is reported as a lost connection.
+    void noteAbandoned(int seconds) { m_abandonedAfter.store(seconds); }
+
     bool isConnected() const { return m_handle != 0; }
     bool ownsHandle() const { return m_owned; }
     DbHandle handle() const { return m_handle; }
@@ -93,6 +105,8 @@ private:
     QString m_password;
     QString m_role;
     std::vector<FbTransaction*> m_transactions;
+    FbTimeouts m_timeouts;
+    std::atomic<int> m_abandonedAfter = 0;
 };
 
 } // namespace tv::db

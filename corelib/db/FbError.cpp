@@ -57,6 +57,17 @@ FbError FbError::unencodable(const QString& fieldName, const QString& text)
     return error;
 }
 
+FbError FbError::serverSilent(int seconds, const FbError& clientError)
+{
+    std::vector<long> codes = clientError.gdsCodes();
+    if (!clientError.isConnectionLost())
+        codes.insert(codes.begin(), isc_network_error);
+    return FbError(
+        u"Serwer bazy danych nie odpowiada od %1 s - połączenie zostało przerwane."_s.arg(seconds) + u'\n' +
+            clientError.message(),
+        clientError.sqlCode(), std::move(codes));
+}
+
 FbError FbError::notConnected()
 {
     return FbError(u"Brak połączenia z bazą danych."_s);

@@ -20,6 +20,9 @@ public:
     static FbError fromStatus(const intptr_t* status, const QString& context = {});
     // Text that Windows-1250 cannot hold, named after its field or parameter.
     static FbError unencodable(const QString& fieldName, const QString& text);
+    // A call the watchdog abandoned after this many seconds of silence; the
+    // client's own error follows the Polish lead line. Always a lost connection.
+    static FbError serverSilent(int seconds, const FbError& clientError);
     // No attached database to run on.
     static FbError notConnected();
 

@@ -38,6 +38,7 @@ void FbStatement::free(unsigned short option)
 {
     if (isAlive()) {
         ISC_STATUS_ARRAY status{};
+        const FbCallWatch watch(m_connection);
         isc_dsql_free_statement(status, &m_handle, option);
     }
     if (option == DSQL_drop || !isAlive()) {
@@ -91,6 +92,7 @@ void FbStatement::prepare(const QString& context)
         throw FbError::notConnected();
     requireTransaction();
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(m_connection);
     if (!isAlive()) {
         m_handle = 0;
         isc_dsql_allocate_statement(status, m_connection.handlePtr(), &m_handle);
@@ -135,6 +137,7 @@ void FbStatement::readStatementType()
     const char items[] = {isc_info_sql_stmt_type};
     char buffer[16]{};
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(m_connection);
     isc_dsql_sql_info(status, &m_handle, sizeof items, items, sizeof buffer, buffer);
     m_connection.checkStatus(status);
     m_statementType = buffer[0] == isc_info_sql_stmt_type ? readInt(buffer + 3, readInt(buffer + 1, 2)) : 0;
@@ -165,8 +168,11 @@ void FbStatement::execute(const std::vector<QVariant>& values, const std::vector
     bind(values, names);
     ISC_STATUS_ARRAY status{};
     const bool singleton = !returnsRows() && m_out.count() > 0;
-    isc_dsql_execute2(status, m_transaction.handlePtr(), &m_handle, SQLDA_VERSION1,
-                      m_in.count() > 0 ? m_in.get() : nullptr, singleton ? m_out.get() : nullptr);
+    {
+        const FbCallWatch watch(m_connection);
+        isc_dsql_execute2(status, m_transaction.handlePtr(), &m_handle, SQLDA_VERSION1,
+                          m_in.count() > 0 ? m_in.get() : nullptr, singleton ? m_out.get() : nullptr);
+    }
     m_connection.checkStatus(status, context);
     if (returnsRows()) {
         m_open = true;
@@ -182,7 +188,11 @@ void FbStatement::fetch()
 {
     m_transaction.touch();
     ISC_STATUS_ARRAY status{};
-    const ISC_STATUS rc = isc_dsql_fetch(status, &m_handle, SQLDA_VERSION1, m_out.get());
+    ISC_STATUS rc = 0;
+    {
+        const FbCallWatch watch(m_connection);
+        rc = isc_dsql_fetch(status, &m_handle, SQLDA_VERSION1, m_out.get());
+    }
     if (rc == 100) {
         setEof();
         return;
@@ -208,6 +218,7 @@ int FbStatement::rowsAffected() const
     char buffer[64]{};
     ISC_STATUS_ARRAY status{};
     auto handle = m_handle;
+    const FbCallWatch watch(m_connection);
     isc_dsql_sql_info(status, &handle, sizeof items, items, sizeof buffer, buffer);
     if ((status[0] == 1 && status[1] != 0) || buffer[0] != isc_info_sql_records)
         return 0;
@@ -230,6 +241,7 @@ QString FbStatement::plan()
     const char items[] = {isc_info_sql_get_plan};
     QByteArray buffer(16384, '\0');
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(m_connection);
     isc_dsql_sql_info(status, &m_handle, sizeof items, items, short(buffer.size()), buffer.data());
     m_connection.checkStatus(status);
     if (buffer[0] != isc_info_sql_get_plan)

@@ -77,6 +77,7 @@ void FbTransaction::start()
 
     const QByteArray tpb = buildTpb(m_options);
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(m_connection);
     isc_start_transaction(status, &m_handle, 1, m_connection.handlePtr(), int(tpb.size()), tpb.constData());
     m_connection.checkStatus(status);
     touch();
@@ -108,6 +109,7 @@ void FbTransaction::finish(bool commit, bool retaining)
     if (!isActive())
         throw FbError(u"Transakcja nie jest aktywna."_s);
     ISC_STATUS_ARRAY status{};
+    const FbCallWatch watch(m_connection);
     if (commit && retaining)
         isc_commit_retaining(status, &m_handle);
     else if (commit)

@@ -229,6 +229,18 @@ void PrivateFbServer::kill()
     m_process.waitForFinished(30000);
 }
 
+void PrivateFbServer::pause()
+{
+    if (isRunning())
+        ::kill(pid_t(m_process.processId()), SIGSTOP);
+}
+
+void PrivateFbServer::resume()
+{
+    if (isRunning())
+        ::kill(pid_t(m_process.processId()), SIGCONT);
+}
+
 QString PrivateFbServer::databaseName(const QString& fileName) const
 {
     return prefix() + fileName;

@@ -30,6 +30,10 @@ public:
     bool start();
     // SIGKILL, as a crash or a pulled plug: open attachments get no goodbye.
     void kill();
+    // SIGSTOP, as a hung server or a network that drops packets: the port
+    // still takes connections, nothing answers. resume() sends SIGCONT.
+    void pause();
+    void resume();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
 
     int port() const { return m_port; }

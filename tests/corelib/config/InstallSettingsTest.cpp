@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -136,4 +137,77 @@ TEST(InstallSettings, PasswordWithALineBreakIsRefused)
     EXPECT_FALSE(s.save(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(s.fileName()));
+}
+
+TEST(InstallSettings, TimeoutsHaveDefaultsAndRoundTrip)
+{
+    tv::test::TempDir dir;
+    const QString name = dir.filePath(u"tervana.conf"_s);
+    {
+        InstallSettings s(name);
+        ASSERT_TRUE(s.load());
+        EXPECT_EQ(s.serverTimeout(), 30);
+        EXPECT_EQ(s.connectTimeout(), 10);
+        s.setServerTimeout(45);
+        s.setConnectTimeout(4);
+        ASSERT_TRUE(s.save());
+    }
+    InstallSettings back(name);
+    ASSERT_TRUE(back.load());
+    EXPECT_EQ(back.serverTimeout(), 45);
+    EXPECT_EQ(back.connectTimeout(), 4);
+}
+
+// A file that exists is either understood whole or refused with the reason;
+// nothing is guessed from a part of it.
+TEST(InstallSettings, ContentsAreAcceptedOrRefusedWithTheReason)
+{
+    struct Case
+    {
+        QByteArray text;
+        QString reason; // empty: accepted
+    };
+    const Case cases[] = {
+        {"[install]\nServerMode=0\n", {}},
+        {"; comment\r\n\r\n[Install]\r\nServerMode = 1\r\nDbUser=SYSDBA\r\n[other]\r\nx=1\r\n", {}},
+        {"[install]\nServerMode=1\nServerTimeout=5\nConnectTimeout=3600\n", {}},
+        {"", u"brak sekcji [install]"_s},
+        {"[other]\nServerMode=1\n", u"brak sekcji [install]"_s},
+        {"[install]\nDbUser=SYSDBA\n", u"brak wpisu ServerMode"_s},
+        {"[install]\nServerMode=tak\n", u"ServerMode ma wartość „tak” zamiast 0 lub 1"_s},
+        {"[install]\nServerMode=1\nServerTimeout=0\n", u"ServerTimeout ma wartość „0”"_s},
+        {"[install]\nServerMode=1\nConnectTimeout=10s\n", u"ConnectTimeout ma wartość „10s”"_s},
+        {"[install]\nServerMode=1\nDbUser SYSDBA\n", u"wiersz 3 nie jest"_s},
+        {QByteArray("[install]\nServerMode=1\nDbUser=") + QByteArray(1, '\0') + "\x01x\n",
+         u"wiersz 3 nie jest"_s},
+    };
+    for (const Case& c : cases) {
+        tv::test::TempDir dir;
+        const QString name = dir.writeFile(u"tervana.conf"_s, c.text);
+        InstallSettings s(name);
+        QString error;
+        const bool ok = s.load(&error);
+        EXPECT_EQ(ok, c.reason.isEmpty()) << c.text.toStdString() << " / " << error.toStdString();
+        if (!ok) {
+            EXPECT_TRUE(error.contains(u"„"_s + name + u"”"_s)) << error.toStdString();
+            EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+            EXPECT_FALSE(s.serverMode());
+        }
+    }
+}
+
+TEST(InstallSettings, AFileThatCannotBeReadIsRefused)
+{
+    tv::test::TempDir dir;
+    const QString folder = dir.filePath(u"tervana.conf"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    InstallSettings s(folder);
+    QString error;
+    EXPECT_FALSE(s.load(&error));
+    EXPECT_TRUE(error.contains(u"Nie można odczytać pliku „"_s + folder)) << error.toStdString();
+
+    const QString big = dir.writeFile(u"big.conf"_s, "[install]\nServerMode=1\n;" + QByteArray(5 << 20, 'x'));
+    InstallSettings large(big);
+    EXPECT_FALSE(large.load(&error));
+    EXPECT_TRUE(error.contains(u"jest za duży"_s)) << error.toStdString();
 }

@@ -1,4 +1,4 @@
-#include "PrivateFbServer.h"
+#include "PrivateServerTest.h"
 #include "RecordingDbToolsHost.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
@@ -18,27 +18,9 @@ namespace {
 
 // The server is killed under open attachments. It is a private instance,
 // so the shared server of the other server-mode tests never goes away.
-class LostConnection : public ::testing::Test
+class LostConnection : public tv::test::PrivateServerTest
 {
 protected:
-    void SetUp() override
-    {
-        m_server = std::make_unique<tv::test::PrivateFbServer>();
-        if (!m_server->isPrepared())
-            GTEST_SKIP() << "no private Firebird server: " << m_server->error().toStdString();
-        ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
-        m_name = m_server->databaseName(u"lost.fdb"_s);
-        FbConnection creator;
-        creator.create(m_name, m_server->user(), m_server->password(), 3);
-        FbTransaction tr(creator);
-        FbQuery q(creator, tr);
-        q.runFresh(u"create table t (id integer not null primary key, name varchar(30))"_s);
-        q.runFresh(u"create generator g"_s);
-        q.runFresh(u"insert into t values (1, 'żółty')"_s);
-    }
-
-    void TearDown() override { m_server.reset(); }
-
     void attach(FbConnection& connection)
     {
         connection.attach(m_name, m_server->user(), m_server->password());
@@ -55,9 +37,6 @@ protected:
         ADD_FAILURE() << "the operation succeeded with the server down";
         return FbError(QString());
     }
-
-    std::unique_ptr<tv::test::PrivateFbServer> m_server;
-    QString m_name;
 };
 
 TEST_F(LostConnection, KilledServerIsRecognisedAndTheFirstOperationAfterItsReturnSucceeds)
@@ -166,7 +145,7 @@ TEST_F(LostConnection, OpenDatabaseWithTheServerDownShowsTheErrorAndTerminates)
 
     m_server->kill();
     FbConnection connection;
-    EXPECT_FALSE(tools.OpenDatabase(connection, u"lost.fdb"_s, u"uwaga"_s));
+    EXPECT_FALSE(tools.OpenDatabase(connection, u"private.fdb"_s, u"uwaga"_s));
     EXPECT_FALSE(connection.isConnected());
     EXPECT_EQ(recorded.calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
     EXPECT_EQ(recorded.shown.title, u"Brak połączenia z bazą danych"_s);
@@ -177,7 +156,7 @@ TEST_F(LostConnection, OpenDatabaseWithTheServerDownShowsTheErrorAndTerminates)
 
     recorded.calls.clear();
     ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
-    ASSERT_TRUE(tools.OpenDatabase(connection, u"lost.fdb"_s, {}));
+    ASSERT_TRUE(tools.OpenDatabase(connection, u"private.fdb"_s, {}));
     EXPECT_TRUE(recorded.calls.isEmpty()) << recorded.calls.join(u',').toStdString();
     EXPECT_TRUE(connection.ping());
 }
