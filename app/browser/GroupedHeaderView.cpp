@@ -28,8 +28,11 @@ const GroupedHeaderView::Group* GroupedHeaderView::groupOf(int section) const
 QSize GroupedHeaderView::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
-    if (!m_groups.isEmpty())
-        size.setHeight(size.height() * 2);
+    if (!m_groups.isEmpty()) {
+        // Each band holds a whole line of the titles' font, descenders included.
+        const int band = qMax(size.height(), fontMetrics().height() + 6);
+        size.setHeight(band * 2);
+    }
     return size;
 }
 

@@ -71,6 +71,7 @@ void ProductBrowser::reread(const ProductQuery& query)
     const db::DisabledControls hold(m_dataset);
     ProductQueryBuilder::apply(query, m_dataset);
     m_dataset.open();
+    Q_EMIT listRead();
 }
 
 void ProductBrowser::setQuickSearch(bool active)

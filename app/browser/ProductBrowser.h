@@ -57,6 +57,8 @@ Q_SIGNALS:
     void quickSearchChanged(bool active);
     void clearEnabledChanged(bool enabled);
     void filterBoxFilterCleared();
+    // After each re-read of the list.
+    void listRead();
 
 private:
     void reread(const ProductQuery& query);

@@ -52,8 +52,11 @@ bool ProductCommands::add()
     const std::optional<int> id = openEditor(Add);
     if (!id)
         return false;
-    rereadAt(*id);
-    log(u"Dodanie produktu "_s, savedName(*id));
+    const bool listed = rereadAt(*id);
+    const QString name = savedName(*id);
+    log(u"Dodanie produktu "_s, name);
+    if (!listed && m_hiddenNotice)
+        m_hiddenNotice(name);
     return true;
 }
 
@@ -89,8 +92,11 @@ bool ProductCommands::clone()
         q.param(u"oldid"_s).setValue(oldId);
         q.param(u"newid"_s).setValue(newId);
     });
-    rereadAt(newId);
-    log(u"Klonowanie produktu "_s, savedName(newId));
+    const bool listed = rereadAt(newId);
+    const QString name = savedName(newId);
+    log(u"Klonowanie produktu "_s, name);
+    if (!listed && m_hiddenNotice)
+        m_hiddenNotice(name);
     return true;
 }
 
@@ -140,10 +146,10 @@ std::optional<int> ProductCommands::openEditor(int mode)
     return m_host->editProduct(m_browser.dataset(), mode);
 }
 
-void ProductCommands::rereadAt(qint64 id)
+bool ProductCommands::rereadAt(qint64 id)
 {
     m_browser.sort();
-    sql::MysysSql().LocateId(m_browser.dataset(), id);
+    return sql::MysysSql().LocateId(m_browser.dataset(), id);
 }
 
 void ProductCommands::log(const QString& text, const QString& name)

@@ -40,6 +40,9 @@ public:
     void setHost(ProductCommandsHost* host) { m_host = host; }
 
     void setTabRefresh(TabRefresh refresh) { m_tabRefresh = std::move(refresh); }
+    // Told the name of a saved new product that the list does not show.
+    using HiddenNotice = std::function<void(const QString& name)>;
+    void setHiddenNotice(HiddenNotice notice) { m_hiddenNotice = std::move(notice); }
     bool tabRefreshSuppressed() const { return m_tabRefreshSuppressed; }
 
     // Adding needs both "Administracja" and "Edycja danych"; editing,
@@ -58,7 +61,8 @@ public:
 private:
     bool allowed(bool granted);
     std::optional<int> openEditor(int mode);
-    void rereadAt(qint64 id);
+    // False when the list does not show the product (filters, archive).
+    bool rereadAt(qint64 id);
     void log(const QString& text, const QString& name);
     QString currentName() const;
     QString savedName(int id);
@@ -70,6 +74,7 @@ private:
     db::FbQuery& m_query;
     ProductCommandsHost* m_host = nullptr;
     TabRefresh m_tabRefresh;
+    HiddenNotice m_hiddenNotice;
     bool m_tabRefreshSuppressed = false;
 };
 

@@ -1,10 +1,13 @@
 #include "T_pb.h"
 
 #include "BrowserHost.h"
+#include "GridColumnWidths.h"
 #include "GroupedHeaderView.h"
 #include "ProductBrowser.h"
+#include "ProductFeedback.h"
 #include "ProductGridDelegate.h"
 #include "ProductInfo.h"
+#include "ProductKeys.h"
 #include "TSGS.h"
 #include "Tibtimer.h"
 #include "data/SlotGuard.h"
@@ -64,6 +67,10 @@ void T_pb::setHost(BrowserHost* host)
 void T_pb::FormCreate()
 {
     m_services.Tools.StylePageControl(m_ui.pages, 1);
+    // The active tab must stand out from the others.
+    m_ui.pages->setStyleSheet(m_ui.pages->styleSheet() +
+                              u"QTabBar::tab:selected { font-weight: bold; }"
+                              "QTabBar::tab:!selected { margin-top: 3px; color: #404040; }"_s);
     m_services.Tools.SetupGrid(m_ui.grid, 1, false);
     setupGridColumns();
     // Tabs the station does without.
@@ -75,6 +82,10 @@ void T_pb::FormCreate()
     buildGridMenu();
     buildAdminMenu();
     connectControls();
+    new ProductKeys(*this);
+    m_feedback = new ProductFeedback(*this, *m_browser);
+    m_commands->setHiddenNotice(
+        [this](const QString& name) { m_feedback->say(ProductFeedback::hiddenByFilters(name)); });
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, m_scrollTimer, &Tibtimer::Tick);
     m_tick.start();
@@ -98,6 +109,8 @@ void T_pb::setupGridColumns()
     m_ui.grid->setModel(m_model);
     m_ui.gridHeader->setGroups({{1, 3, u"GRUPY"_s}, {4, 4, u"SYMBOLE I KODY"_s}});
     m_ui.grid->setItemDelegate(new ProductGridDelegate(9, m_ui.grid));
+    // Two title rows: the grid's own set-up gave it the height of one.
+    m_ui.gridHeader->setFixedHeight(m_ui.gridHeader->sizeHint().height());
 }
 
 void T_pb::connectControls()
@@ -150,10 +163,11 @@ void T_pb::connectControls()
     });
     connect(m_ui.logout, &QPushButton::clicked, this, &T_pb::close);
     connect(m_browser.get(), &ProductBrowser::quickSearchChanged, this, &T_pb::onQuickSearchChanged);
-    connect(m_browser.get(), &ProductBrowser::clearEnabledChanged, this, [this](bool enabled) {
+    // Rose only while there is something to clear; otherwise its own colours.
+    const look::ButtonColourSet clearIdle = m_ui.clearFilters->colourSet();
+    connect(m_browser.get(), &ProductBrowser::clearEnabledChanged, this, [this, clearIdle](bool enabled) {
         m_ui.clearFilters->setEnabled(enabled);
-        if (enabled)
-            m_ui.clearFilters->setColourSet(look::ButtonColourSet::csNeoRose);
+        m_ui.clearFilters->setColourSet(enabled ? look::ButtonColourSet::csNeoRose : clearIdle);
     });
     connect(m_browser.get(), &ProductBrowser::filterBoxFilterCleared, this, [this] {
         m_ui.filterButton->setToolTip(QString());
@@ -192,6 +206,7 @@ void T_pb::prepare(const users::TZR_Users& user)
     showRights();
     m_ui.administration->setVisible(m_rights.administration);
     m_ui.userPanel->setText(u" "_s + user.FullName);
+    GridColumnWidths::apply(m_ui.gridHeader, m_services.Config.LayoutIni, user.UserId);
     m_editMode = m_rights.editMode;
     m_ui.editToggle->setVisible(m_rights.editMode);
     tedit_set();
@@ -255,7 +270,11 @@ void T_pb::sortuj_zakladki()
 
 void T_pb::quickSearch()
 {
-    guarded([this] { m_browser->quickSearch(m_host ? m_host->askCode(this) : QString()); });
+    guarded([this] {
+        const QString code = m_host ? m_host->askCode(this) : QString();
+        if (m_browser->quickSearch(code) && m_products->isEmpty())
+            m_feedback->say(ProductFeedback::noHits(code));
+    });
 }
 
 void T_pb::onQuickSearchChanged(bool active)
@@ -307,6 +326,7 @@ void T_pb::done(int result)
     // The window closes also when the list's transaction cannot be ended.
     guarded([this] {
         m_services.Config.LayoutIni.writeInteger(kLayoutSection, u"combo1"_s, m_ui.sortList->currentIndex());
+        GridColumnWidths::save(m_ui.gridHeader, m_services.Config.LayoutIni, m_services.Users.UserId);
         if (m_transaction->isActive())
             m_transaction->commit();
     });

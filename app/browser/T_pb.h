@@ -29,6 +29,7 @@ namespace tv::app {
 
 class BrowserHost;
 class ProductBrowser;
+class ProductFeedback;
 class TSGS;
 class Tibtimer;
 
@@ -65,6 +66,7 @@ public:
     QMenu* gridMenu() const { return m_gridMenu; }
     QMenu* adminMenu() const { return m_adminMenu; }
     const SessionRights& rights() const { return m_rights; }
+    const ProductFeedback& feedback() const { return *m_feedback; }
     bool editMode() const { return m_editMode; }
     bool indicatorOn() const { return m_indicatorOn; }
 
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<ProductCommands> m_commands;
     std::unique_ptr<TSGS> m_sgs;
     Tibtimer* m_scrollTimer = nullptr;
+    ProductFeedback* m_feedback = nullptr;
     QTimer m_tick;
     QTimer m_blink;
     QMenu* m_gridMenu = nullptr;

@@ -247,6 +247,8 @@ bool TMultiEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_edit) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (m_MeMode == meBool && yesNoKey(*key))
+                return true;
             const char32_t code = MultiEditKeyFilter::codeOf(*key);
             if (code != 0) {
                 const auto verdict = MultiEditKeyFilter::decide(m_MeMode, code, m_edit->text());
@@ -262,6 +264,26 @@ bool TMultiEdit::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+bool TMultiEdit::yesNoKey(const QKeyEvent& key)
+{
+    // The text is read-only; Space switches like the button, T and N set.
+    if (!m_button->isEnabled() || (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Space:
+        setVBool(!m_vBool);
+        return true;
+    case Qt::Key_T:
+        setVBool(true);
+        return true;
+    case Qt::Key_N:
+        setVBool(false);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TMultiEdit::resizeEvent(QResizeEvent* event)

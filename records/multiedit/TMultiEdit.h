@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QKeyEvent;
 class QLineEdit;
 
 namespace tv::look {
@@ -115,6 +116,7 @@ private:
     void editChanged(const QString& text);
     void checkRange(double number, bool valid);
     void buttonClicked();
+    bool yesNoKey(const QKeyEvent& key);
     void showPickList();
     void showContextMenu(const QPoint& pos);
     QString boolText(bool value) const;

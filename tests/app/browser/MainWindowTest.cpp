@@ -8,9 +8,13 @@
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -139,13 +143,14 @@ TEST_F(MainWindowTest, LayoutTabsAndGridColumns)
         EXPECT_EQ(group->caption, u"SYMBOLE I KODY"_s);
     }
 
-    // Sorted by name Wałek comes first; sorted by the first group, Śruba of "Inne".
+    // Sorted by name Śruba comes first (Polish order: Ś before W); sorted by
+    // the second group, Wałek of "G2a".
     auto* sortList = control<QComboBox>(u"ComboBox1"_s);
     EXPECT_EQ(sortList->currentText(), u"Nazwy"_s);
-    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
-    sortList->setCurrentIndex(sortList->findText(u"Grupy 1"_s));
     EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s, u"Wałek"_s}));
-    EXPECT_EQ(shown(0, columnTitled(u"Grupa1"_s)), u"Inne"_s);
+    sortList->setCurrentIndex(sortList->findText(u"Grupy 2"_s));
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    EXPECT_EQ(shown(0, columnTitled(u"Grupa 2"_s)), u"G2a"_s);
 }
 
 TEST_F(MainWindowTest, EditModeHiddenWithoutPermissionsOneAndTwo)
@@ -242,7 +247,7 @@ TEST_F(MainWindowTest, ArchivedCheckBoxAndFilterBoxClearRereadTheList)
     control<QCheckBox>(u"CheckBox1"_s)->click();
     EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s}));
     QTest::mouseClick(group1->findChild<QWidget*>(u"B2"_s), Qt::LeftButton);
-    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s, u"Wałek"_s}));
 }
 
 TEST_F(MainWindowTest, F4QuickSearchBlinksAndEscEndsIt)
@@ -261,7 +266,7 @@ TEST_F(MainWindowTest, F4QuickSearchBlinksAndEscEndsIt)
     EXPECT_FALSE(w.indicatorOn());
     EXPECT_TRUE(control<QLabel>(u"ArrowIndicator"_s)->text().isEmpty());
     EXPECT_FALSE(control<QWidget>(u"XiButtonClearFilters"_s)->isEnabled());
-    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s, u"Wałek"_s}));
     // Esc without a quick search leaves the window as it is.
     w.show();
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -400,7 +405,7 @@ TEST_F(MainWindowTest, DeleteButtonAsksThroughTheQuestionDialog)
         dialog.click(u"XiButton2"_s);
     });
     control<QPushButton>(u"XiButtonDelete"_s)->click();
-    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s, u"Wałek"_s}));
     driver.expect(u"Ttaknie1"_s, [](tv::test::ModalWindow& dialog) { dialog.click(u"XiButton1"_s); });
     control<QPushButton>(u"XiButtonDelete"_s)->click();
     EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
@@ -438,7 +443,7 @@ TEST_F(MainWindowTest, ADeleteTheDatabaseRefusesIsShownAndTheWindowGoesOn)
     control<QPushButton>(u"XiButtonDelete"_s)->click();
     EXPECT_TRUE(shown.startsWith(u"Operacja na bazie danych nie powiodła się:\n\n"_s)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(u"KASUJ_PROD"_s)) << shown.toStdString();
-    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s, u"Śruba"_s}));
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s, u"Wałek"_s}));
     EXPECT_TRUE(column(u"select ev from log1"_s).isEmpty());
     control<QComboBox>(u"ComboBox1"_s)->setCurrentIndex(4); // the window still re-reads its list
     EXPECT_TRUE(w.products().sql().endsWith(u"order by upper(SYM1 )"_s));
@@ -476,4 +481,151 @@ TEST_F(MainWindowTest, ClosingShowsARefusedCommitAndStillCloses)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(m_services->Config.LayoutIni.readInteger(u"up"_s, u"combo1"_s, -1), 3);
     EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+namespace {
+
+// The window as the user has it: shown and active, so that its shortcuts work.
+void showActive(T_pb& w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, F4StartsTheQuickSearchAfterTheSortListWasUsed)
+{
+    T_pb& w = open({1, 2});
+    showActive(w);
+    auto* sortList = control<QComboBox>(u"ComboBox1"_s);
+    sortList->setFocus();
+    QTest::keyClick(sortList, Qt::Key_Down);
+    ASSERT_EQ(sortList->currentIndex(), 1);
+    m_host->code = u"k2"_s;
+    QTest::keyClick(sortList, Qt::Key_F4);
+    EXPECT_FALSE(sortList->view()->isVisible()) << "the drop-down opened instead";
+    EXPECT_TRUE(w.indicatorOn());
+    EXPECT_EQ(names(w.products()), QStringList({u"Wałek"_s}));
+}
+
+TEST_F(MainWindowTest, ClearFiltersTakesItsOwnColoursBackWhenDisabled)
+{
+    T_pb& w = open({1, 2});
+    auto* clear = control<tv::look::XiButton>(u"XiButtonClearFilters"_s);
+    const QString idle = clear->colourSetName();
+    m_host->code = u"k2"_s;
+    w.quickSearch();
+    EXPECT_TRUE(clear->isEnabled());
+    EXPECT_EQ(clear->colourSetName(), u"csNeoRose"_s);
+    clear->click();
+    EXPECT_FALSE(clear->isEnabled());
+    EXPECT_EQ(clear->colourSetName(), idle);
+}
+
+// Tab leaves the list; Enter and a double click edit, Insert adds, Delete
+// asks, all only in edit mode and with the rights for them.
+TEST_F(MainWindowTest, KeyboardRouteThroughTheProductCommands)
+{
+    T_pb& w = open({1, 2});
+    showActive(w);
+    auto* grid = control<QTableView>(u"XDBGrid1"_s);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid) << "Tab stayed in the list";
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(m_host->editorOpened, 1);
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(m_host->editorOpened, 2);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_EQ(m_host->editorOpened, 3);
+
+    ASSERT_TRUE(w.products().locateId(2));
+    tv::test::ModalDriver driver;
+    driver.expect(u"Ttaknie1"_s, [](tv::test::ModalWindow& dialog) {
+        EXPECT_EQ(dialog.text(u"Label1"_s), u"Usunąć rekord Śruba"_s);
+        dialog.click(u"XiButton2"_s);
+    });
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_TRUE(driver.done());
+
+    // Edit mode off: the keys leave the products alone.
+    control<tv::look::XiButton>(u"XiButton8"_s)->click();
+    ASSERT_FALSE(w.editMode());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(m_host->editorOpened, 3);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}
+
+TEST_F(MainWindowTest, KeysDoNothingWithoutTheRights)
+{
+    T_pb& w = open({3, 4, 5, 6, 7, 8, 9});
+    showActive(w);
+    auto* grid = control<QTableView>(u"XDBGrid1"_s);
+    grid->setFocus();
+    tv::test::ModalDriver driver; // no question, no refusal
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Insert, Qt::Key_Delete})
+        QTest::keyClick(grid, key);
+    EXPECT_EQ(m_host->editorOpened, 0);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+    EXPECT_EQ(names(w.products()), QStringList({u"Śruba"_s, u"Wałek"_s}));
+}
+
+TEST_F(MainWindowTest, StatusLineSaysAQuickSearchFoundNothingUntilTheNextRead)
+{
+    T_pb& w = open({1, 2});
+    const auto* line = control<QLabel>(u"StatusLine"_s);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().isEmpty());
+    m_host->code = u"zzz"_s;
+    w.quickSearch();
+    EXPECT_TRUE(w.products().isEmpty());
+    EXPECT_EQ(line->text(), u"Szybkie szukanie: brak produktów dla „zzz”."_s);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(line->text().isEmpty());
+    m_host->code = u"k2"_s;
+    w.quickSearch();
+    EXPECT_TRUE(line->text().isEmpty()) << "found: nothing to say";
+}
+
+TEST_F(MainWindowTest, GridStartsReadableAndFillsItsWidth)
+{
+    T_pb& w = open({1, 2});
+    w.resize(1200, 700);
+    showActive(w);
+    auto* grid = control<QTableView>(u"XDBGrid1"_s);
+    QHeaderView* header = grid->horizontalHeader();
+    EXPECT_GE(header->sectionSize(0), QFontMetrics(header->font()).averageCharWidth() * 36);
+    EXPECT_EQ(header->length(), grid->viewport()->width());
+    // Both title rows hold a whole line of the titles' font.
+    EXPECT_GE(header->height(), 2 * QFontMetrics(header->font()).height());
+}
+
+TEST_F(MainWindowTest, ColumnWidthsAreKeptForEachUser)
+{
+    m_services->Users.UserId = 7;
+    T_pb& first = open({1, 2});
+    first.resize(1200, 700);
+    showActive(first);
+    QHeaderView* header = control<QTableView>(u"XDBGrid1"_s)->horizontalHeader();
+    const int start = header->sectionSize(1);
+    header->resizeSection(1, start + 57);
+    first.close();
+
+    const auto widthFor = [this](int userId) {
+        m_services->Users.UserId = userId;
+        T_pb& w = open({1, 2});
+        w.resize(1200, 700);
+        w.show();
+        return control<QTableView>(u"XDBGrid1"_s)->horizontalHeader()->sectionSize(1);
+    };
+    EXPECT_EQ(widthFor(7), start + 57);
+    EXPECT_EQ(widthFor(8), start) << "another user keeps the start widths";
 }

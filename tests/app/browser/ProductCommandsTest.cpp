@@ -276,3 +276,22 @@ TEST_F(ProductCommandsTest, FailingProcedureThrowsAndLeavesTheListAsItWas)
     EXPECT_EQ(names(*m_dataset), QStringList({u"Alfa"_s}));
     EXPECT_TRUE(logEntries().isEmpty());
 }
+
+// A new product the filters hide is announced instead of vanishing; one the
+// list shows needs no word.
+TEST_F(ProductCommandsTest, NewProductHiddenByTheFiltersIsAnnounced)
+{
+    QStringList notices;
+    m_commands->setHiddenNotice([&notices](const QString& name) { notices.append(name); });
+    insert({1, u"Alfa"_s, u"G"_s});
+    m_browser->sort();
+    EXPECT_TRUE(m_commands->add());
+    EXPECT_TRUE(m_commands->clone());
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u',').toStdString();
+
+    m_state.filters.grupa1 = u"G"_s;
+    m_browser->sort();
+    EXPECT_TRUE(m_commands->add());
+    EXPECT_TRUE(m_commands->clone());
+    EXPECT_EQ(notices, QStringList({u"saved 103"_s, u"saved 104"_s}));
+}

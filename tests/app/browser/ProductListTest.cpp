@@ -212,3 +212,20 @@ TEST_F(ProductListTest, ReReadShowsTheWaitCursorAndLeavesTheCallersAlone)
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+// Polish dictionary order in every sort index: each column holds the name.
+TEST_F(ProductListTest, EverySortIndexListsInPolishOrder)
+{
+    const QStringList polish = {u"ab"_s,   u"ąb"_s,    u"Czapka"_s, u"Ćma"_s,   u"Lublin"_s,
+                                u"Łódź"_s, u"Sroka"_s, u"Śruba"_s,  u"Zawór"_s, u"Żuraw"_s};
+    const int shuffled[] = {9, 5, 7, 0, 3, 8, 1, 6, 2, 4};
+    for (int i = 0; i < polish.size(); ++i) {
+        const QString n = polish.at(shuffled[i]);
+        insert({i + 1, n, n, n, n, n, n, n, n});
+    }
+    for (int index = 0; index < 8; ++index) {
+        m_state.sortIndex = index;
+        m_browser->sort();
+        EXPECT_EQ(names(*m_dataset), polish) << "sort index " << index;
+    }
+}

@@ -89,10 +89,11 @@ TEST_P(StoppedServerCall, IsAbandonedAsALostConnectionAndTheNextStartReconnects)
     tr.start();
     q.setSql(u"select count(*), max(name) from t"_s);
     q.exec();
-    if (GetParam().inDoubt)
+    if (GetParam().inDoubt) {
         EXPECT_TRUE(q.field(0).toInt() == 1 || q.field(0).toInt() == 2) << q.field(0).toInt();
-    else
+    } else {
         EXPECT_EQ(q.field(0).toInt(), 1); // the uncommitted row went with the attachment
+    }
     EXPECT_EQ(q.field(1).toString(), u"żółty"_s);
     tr.commit();
     EXPECT_FALSE(connection.isLost());

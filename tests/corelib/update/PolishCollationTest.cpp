@@ -90,8 +90,9 @@ protected:
             EXPECT_EQ(ordered(c, &plan), kPolishOrder)
                 << c.table.toStdString() << "." << c.column.toStdString();
             const QString index = indexOf(c);
-            if (!index.isEmpty())
+            if (!index.isEmpty()) {
                 EXPECT_TRUE(plan.contains(u"ORDER "_s + index)) << plan.toStdString();
+            }
         }
     }
 

@@ -315,3 +315,27 @@ TEST_F(TMultiEditTest, ChangeSignalAndEnabled2)
 }
 
 } // namespace
+
+// The yes/no kind from the keyboard: Space switches as the button does, T and
+// N set; a disabled field keeps its value.
+TEST_F(TMultiEditTest, YesNoIsSetFromTheKeyboard)
+{
+    TMultiEdit yesNo;
+    yesNo.setMeMode(meBool);
+    yesNo.setVBool(false);
+    const struct
+    {
+        Qt::Key key;
+        bool expected;
+    } steps[] = {{Qt::Key_Space, true}, {Qt::Key_Space, false}, {Qt::Key_T, true},
+                 {Qt::Key_T, true},     {Qt::Key_N, false},     {Qt::Key_N, false}};
+    for (const auto& step : steps) {
+        QTest::keyClick(yesNo.edit(), step.key);
+        EXPECT_EQ(yesNo.vBool(), step.expected) << step.key;
+        EXPECT_EQ(yesNo.text(), step.expected ? u"Tak"_s : u"Nie"_s);
+    }
+    yesNo.setEnabled2(false);
+    yesNo.edit()->setEnabled(true); // a key reaching it anyway changes nothing
+    QTest::keyClick(yesNo.edit(), Qt::Key_Space);
+    EXPECT_FALSE(yesNo.vBool());
+}
