@@ -50,6 +50,8 @@ protected:
         try {
             tv::schema::SchemaInstaller::createDatabase(tv::schema::DatabaseKind::Main, m_name,
                                                         m_server->user(), m_server->password());
+            // Short, so that a stopped server is given up quickly.
+            m_connection.setTimeouts({3, 2});
             m_connection.attach(m_name, m_server->user(), m_server->password());
         } catch (const tv::db::FbError& e) {
             FAIL() << e.message().toStdString();
@@ -64,6 +66,8 @@ protected:
 
     void TearDown() override
     {
+        if (m_server)
+            m_server->resume();
         m_services.Config.MainQuery = nullptr;
         m_dataset.reset();
         m_query.reset();
@@ -128,6 +132,13 @@ TEST_F(RecordEditorServer, ServerStoppedUnderTheOpenEditorThenBack)
 {
     editUnderBrokenConnection([this] { m_server->kill(); },
                               [this] { ASSERT_TRUE(m_server->start()) << m_server->error().toStdString(); });
+}
+
+// Stopped, not killed: nothing answers and the connection stays open; the
+// watchdog gives the save up and the same path follows.
+TEST_F(RecordEditorServer, ServerThatStopsAnsweringUnderTheOpenEditorThenGoesOn)
+{
+    editUnderBrokenConnection([this] { m_server->pause(); }, [this] { m_server->resume(); });
 }
 
 TEST_F(RecordEditorServer, AttachmentEndedByAnotherStation)
