@@ -4,6 +4,7 @@
 #include "db/FbTransaction.h"
 #include "login/LoginController.h"
 #include "login/TForm1.h"
+#include "update/PolishCollation.h"
 #include "update/TFUpdateScript.h"
 #include "users/RememberedPassword.h"
 #include "users/SecretBox.h"
@@ -119,3 +120,62 @@ TEST_F(StructureUpdateAtStart, AutomaticLoginWithTheRememberedPasswordOpensTheMa
 }
 
 } // namespace
+
+namespace {
+
+// A database of the time before the Polish order: the product names compare
+// by character code; products stored in it.
+class CollationUpdateAtStart : public StructureUpdateAtStart
+{
+protected:
+    void makeOldOrder()
+    {
+        m_main.attach(localFolder() + u"tvk5.fdb"_s, tv::test::EmbeddedDb::user(),
+                      tv::test::EmbeddedDb::password());
+        tv::db::FbTransaction transaction(m_main);
+        tv::db::FbQuery query(m_main, transaction);
+        query.runFresh(u"create domain OLD_200 as varchar(200) character set WIN1250"_s);
+        query.runFresh(u"alter table P_PROD alter NAZWA type OLD_200"_s);
+        query.runFresh(u"alter index P_PROD_NAZWA_UP inactive"_s);
+        query.runFresh(u"alter index P_PROD_NAZWA_UP active"_s);
+        for (const QString& name : {u"Żuraw"_s, u"Łódź"_s, u"Zawór"_s, u"Lublin"_s, u"Śruba"_s})
+            query.runFresh(u"insert into P_PROD (NAZWA) values (:n)"_s,
+                           [&name](tv::db::FbQuery& q) { q.param(u"n"_s).setString(name); });
+    }
+
+    QStringList names()
+    {
+        tv::db::FbTransaction transaction(m_main);
+        tv::db::FbQuery query(m_main, transaction);
+        query.beginFresh(u"select NAZWA from P_PROD order by upper(NAZWA)"_s);
+        query.exec();
+        QStringList list;
+        for (; !query.eof(); query.next())
+            list << query.field(0).toString();
+        transaction.commit();
+        return list;
+    }
+};
+
+} // namespace
+
+TEST_F(CollationUpdateAtStart, TheUpdateWindowConvertsTheDatabaseKeepingEveryProduct)
+{
+    makeOldOrder();
+    ASSERT_TRUE(tv::update::PolishCollation::isNeeded(m_main));
+    EXPECT_EQ(names(), QStringList({u"Lublin"_s, u"Zawór"_s, u"Śruba"_s, u"Łódź"_s, u"Żuraw"_s})); // by code
+    ModalDriver driver(std::chrono::seconds(120));
+    driver.expect(u"TZR_DBTools_Updater"_s, [](ModalWindow& w) {
+        EXPECT_TRUE(w.text(u"Memo1"_s).contains(u"COLLATE PXW_PLK"_s));
+        EXPECT_FALSE(w.text(u"Memo1"_s).contains(u"ADD G_ZOPIS"_s)) << "the columns are there already";
+        w.click(u"XiButton1"_s);
+        EXPECT_FALSE(w.text(u"Memo2"_s).contains(u">Nie wykonano"_s)) << w.text(u"Memo2"_s).toStdString();
+        EXPECT_TRUE(w.text(u"Memo2"_s).contains(u">Ok"_s));
+        w.click(u"XiButton2"_s);
+    });
+    activate();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(m_terminated, 1);
+    EXPECT_FALSE(tv::update::PolishCollation::isNeeded(m_main));
+    EXPECT_EQ(names(), QStringList({u"Lublin"_s, u"Łódź"_s, u"Śruba"_s, u"Zawór"_s, u"Żuraw"_s}));
+}
