@@ -1,5 +1,6 @@
 #include "FbService.h"
 
+#include "FbCallWatch.h"
 #include "FbError.h"
 #include "FbParamBlock.h"
 #include "schema/DatabasePaths.h"
@@ -78,6 +79,9 @@ void FbService::attach(const QString& managerName, const QString& user, const QS
         spb.string(isc_spb_user_name, user.toUtf8());
     if (!password.isEmpty())
         spb.string(isc_spb_password, password.toUtf8());
+    // A server that takes the connection but never answers is given up.
+    if (managerName.contains(u':'))
+        spb.integer(isc_spb_connect_timeout, FbTimeouts{}.connectSeconds);
     const QByteArray name = managerName.toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_service_attach(status, 0, name.constData(), &m_handle, spb.size(), spb.data());

@@ -2,6 +2,7 @@
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
+#include "db/FbService.h"
 #include "db/FbTransaction.h"
 
 #include <QString>
@@ -123,6 +124,15 @@ TEST_F(StoppedServer, AttachGivesUpAfterTheConnectTimeoutAndWorksOnceResumed)
 
     attach(connection);
     EXPECT_TRUE(connection.ping());
+}
+
+TEST_F(StoppedServer, ServiceManagerAttachGivesUpToo)
+{
+    FbService service;
+    const FbError error = failureWhileStopped(
+        [&] { service.attach(FbService::managerFor(m_name), m_server->user(), m_server->password()); });
+    EXPECT_FALSE(error.message().isEmpty());
+    service.attach(FbService::managerFor(m_name), m_server->user(), m_server->password());
 }
 
 TEST_F(StoppedServer, WithoutAWatchdogTheCallWouldWait)
