@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,13 @@ void GridColumnWidths::apply(QHeaderView* header, const ini::IniFile& layout, in
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(kFillColumn, QHeaderView::Stretch);
-    header->resizeSection(kNameColumn, QFontMetrics(header->font()).averageCharWidth() * kNameCharacters);
+    const int character = QFontMetrics(header->font()).averageCharWidth();
+    const int columns = qMin(header->count(), int(std::size(kStartCharacters)));
+    for (int column = 0; column < columns; ++column) {
+        if (column != kFillColumn)
+            header->resizeSection(column,
+                                  qMax(header->minimumSectionSize(), character * kStartCharacters[column]));
+    }
     if (userId <= 0)
         return;
     const QStringList widths = layout.readString(kSection, key(userId)).split(u',', Qt::SkipEmptyParts);

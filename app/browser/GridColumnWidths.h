@@ -19,8 +19,11 @@ class GridColumnWidths final
 public:
     static constexpr int kNameColumn = 0;
     static constexpr int kFillColumn = 8; // "Opis"
-    // Characters of an average width the name column shows at first.
-    static constexpr int kNameCharacters = 36;
+    // Characters of an average width each column shows at first: name,
+    // groups, department, symbols, codes (EAN-13 whole), description (takes
+    // the rest), the archive mark.
+    static constexpr int kStartCharacters[] = {36, 16, 16, 20, 12, 12, 17, 17, 0, 4};
+    static constexpr int kNameCharacters = kStartCharacters[kNameColumn];
 
     // The start widths, then the user's own where the layout settings hold them.
     static void apply(QHeaderView* header, const ini::IniFile& layout, int userId);
