@@ -74,9 +74,17 @@ TEST_F(DataModule, ServerModeAndLoginComeFromTheInstallation)
     install.setServerMode(true);
     install.setDatabaseUser(u"TERVANA"_s);
     install.setDatabasePassword(u"pw"_s);
+    install.setServerTimeout(45);
+    install.setConnectTimeout(7);
     ASSERT_TRUE(install.setEmergencyPassword(u"ab12cd34e"_s));
     TPDM pdm(m_services, install, &m_host);
     pdm.DataModuleCreate();
+    // A silent server is given up after the installation's times, on each database.
+    for (const tv::db::FbConnection* db :
+         {&pdm.pFIBDatabase1, &pdm.pFIBDatabaseFOTO, &pdm.pFIBDatabaseFILE}) {
+        EXPECT_EQ(db->timeouts().serverSeconds, 45);
+        EXPECT_EQ(db->timeouts().connectSeconds, 7);
+    }
 
     const auto& c = m_services.Config;
     EXPECT_TRUE(c.ServerMode);
