@@ -1,11 +1,14 @@
 #include "PrivateServerTest.h"
+#include "RecordingDbToolsHost.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
 #include "db/FbService.h"
 #include "db/FbTransaction.h"
+#include "sql/TZR_DBTools.h"
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -124,6 +127,28 @@ TEST_F(StoppedServer, AttachGivesUpAfterTheConnectTimeoutAndWorksOnceResumed)
 
     attach(connection);
     EXPECT_TRUE(connection.ping());
+}
+
+// Server mode start-up against a silent server: the error window and the
+// request to terminate, as with a server that is down.
+TEST_F(StoppedServer, OpeningTheDatabaseShowsTheErrorWindowAndTerminates)
+{
+    tv::test::RecordingDbToolsHost recorded;
+    tv::sql::TZR_DBTools tools;
+    tools.setHost(&recorded);
+    tools.setServerSettings(
+        {m_server->prefix(), u"/etc/tervana/serwer.ini"_s, m_server->user(), m_server->password()});
+    FbConnection connection;
+    connection.setTimeouts(Timeouts);
+    bool opened = true;
+    failureWhileStopped([&] {
+        opened = tools.OpenDatabase(connection, u"private.fdb"_s, {});
+        if (!opened)
+            throw FbError(u"not opened"_s);
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(recorded.calls, (QStringList{u"centre"_s, u"ddberror"_s, u"terminate"_s}));
+    EXPECT_FALSE(connection.isConnected());
 }
 
 TEST_F(StoppedServer, ServiceManagerAttachGivesUpToo)
