@@ -59,7 +59,8 @@ bool InstallSettings::load(QString* error)
         return setError(error, why);
     const ini::IniDocument doc = ini::IniDocument::parse(ini::IniFile::decode(bytes));
     if (!checkLines(doc, &why) || !readValues(doc, &why))
-        return setError(error, u"Plik ustawień instalacji „%1” jest nieczytelny: %2."_s.arg(m_fileName, why));
+        return setError(error,
+                        u"Plik ustawień instalacji „%1” ma niepoprawną treść: %2."_s.arg(m_fileName, why));
     return true;
 }
 

@@ -80,9 +80,9 @@ private:
                 // Noted before the abort, so the error the call returns is
                 // already known as the watchdog's.
                 entry.connection->noteAbandoned(entry.seconds);
-                // Under the lock, so the call cannot have returned and its
-                // handle cannot have been reused meanwhile. The abort only
-                // closes the client's socket; it does not wait on the server.
+                // Under the lock: the watch is still held, so the handle is
+                // still the call's attachment. The abort only closes the
+                // client's socket; it does not wait on the server.
                 ISC_STATUS_ARRAY status{};
                 isc_db_handle handle = entry.handle;
                 fb_cancel_operation(status, &handle, fb_cancel_abort);
