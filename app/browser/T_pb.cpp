@@ -16,12 +16,14 @@
 #include "db/FbTransaction.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
+#include "objects/ObjectsTab.h"
 #include "services/TVostekPlus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
@@ -48,6 +50,8 @@ T_pb::T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQue
     setObjectName(u"_pb"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
+    m_objectsTab = new ObjectsTab(services, mainDb, *m_products, m_ui.tabs.at(kDescriptionsTab));
+    m_ui.tabs.at(kDescriptionsTab)->layout()->addWidget(m_objectsTab);
     m_transaction->setRollbackOnTimeout(kIdleRollbackMs);
     m_products->setDisplayFormats({u"dd.MM.yyyy hh:mm:ss"_s, u"dd.MM.yyyy"_s, u"hh:mm:ss"_s, QString()});
     m_browser = std::make_unique<ProductBrowser>(*m_products, [this] { return listState(); });
@@ -88,6 +92,7 @@ void T_pb::FormCreate()
         [this](const QString& name) { m_feedback->say(ProductFeedback::hiddenByFilters(name)); });
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, m_scrollTimer, &Tibtimer::Tick);
+    connect(&m_tick, &QTimer::timeout, &m_objectsTab->pictureTimer(), &Tibtimer::Tick);
     m_tick.start();
     m_blink.setInterval(kBlinkMs);
     connect(&m_blink, &QTimer::timeout, this, &T_pb::blink);
@@ -204,6 +209,7 @@ void T_pb::prepare(const users::TZR_Users& user)
 {
     m_rights = SessionRights::fromPermissions([&user](int n) { return user.HasPermission(n); });
     showRights();
+    m_objectsTab->setRights(m_rights);
     m_ui.administration->setVisible(m_rights.administration);
     m_ui.userPanel->setText(u" "_s + user.FullName);
     GridColumnWidths::apply(m_ui.gridHeader, m_services.Config.LayoutIni, user.UserId);
@@ -232,6 +238,7 @@ void T_pb::showRights()
 void T_pb::tedit_set()
 {
     m_ui.productButtons->setVisible(m_editMode);
+    m_objectsTab->setEditMode(m_editMode);
     m_ui.editToggle->setText(m_editMode ? u"Wyłacz tryb edycji"_s : u"Załącz tryb edycji"_s);
     m_ui.editToggle->setColourSet(m_editMode ? look::ButtonColourSet::csNeoSky
                                              : look::ButtonColourSet::csNeoDesert);
@@ -264,6 +271,8 @@ void T_pb::sortuj_zakladki()
     const int tab = m_ui.pages->currentIndex();
     if (tab == kProductTab)
         ProductInfo::fill(*m_sgs, *m_products);
+    else if (tab == kDescriptionsTab)
+        m_objectsTab->sort_ob();
     else if (m_host)
         m_host->fillTab(tab);
 }
@@ -330,6 +339,7 @@ void T_pb::done(int result)
         if (m_transaction->isActive())
             m_transaction->commit();
     });
+    guarded([this] { m_objectsTab->finish(); });
     // However the window is left, the rights go with it.
     m_services.Users.Logout();
     m_rights = SessionRights{};

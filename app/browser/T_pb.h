@@ -28,6 +28,7 @@ class TZR_Users;
 namespace tv::app {
 
 class BrowserHost;
+class ObjectsTab;
 class ProductBrowser;
 class ProductFeedback;
 class TSGS;
@@ -63,6 +64,7 @@ public:
     ProductCommands& commands() const { return *m_commands; }
     db::BrowseDataset& products() const { return *m_products; }
     Tibtimer& scrollTimer() const { return *m_scrollTimer; }
+    ObjectsTab& objectsTab() const { return *m_objectsTab; }
     QMenu* gridMenu() const { return m_gridMenu; }
     QMenu* adminMenu() const { return m_adminMenu; }
     const SessionRights& rights() const { return m_rights; }
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<TSGS> m_sgs;
     Tibtimer* m_scrollTimer = nullptr;
     ProductFeedback* m_feedback = nullptr;
+    ObjectsTab* m_objectsTab = nullptr;
     QTimer m_tick;
     QTimer m_blink;
     QMenu* m_gridMenu = nullptr;

@@ -138,6 +138,21 @@ int MysysUtil::DayNumber(const QDate& date)
     return date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
 }
 
+QSize MysysUtil::FittedSize(QSize picture, QSize box)
+{
+    qint64 w = picture.width();
+    qint64 h = picture.height();
+    if (w > box.width()) {
+        h = h * box.width() / w;
+        w = box.width();
+    }
+    if (h > box.height()) {
+        w = w * box.height() / h;
+        h = box.height();
+    }
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
 void MysysUtil::FitImage(const QImage& picture, QImage& image, const QColor& colour)
 {
     if (image.isNull())
@@ -145,18 +160,9 @@ void MysysUtil::FitImage(const QImage& picture, QImage& image, const QColor& col
     image.fill(colour);
     if (picture.isNull())
         return;
-    qint64 w = picture.width();
-    qint64 h = picture.height();
-    if (w > image.width()) {
-        h = h * image.width() / w;
-        w = image.width();
-    }
-    if (h > image.height()) {
-        w = w * image.height() / h;
-        h = image.height();
-    }
-    const QRect target(static_cast<int>((image.width() - w) / 2), static_cast<int>((image.height() - h) / 2),
-                       static_cast<int>(w), static_cast<int>(h));
+    const QSize size = FittedSize(picture.size(), image.size());
+    const QRect target(QPoint((image.width() - size.width()) / 2, (image.height() - size.height()) / 2),
+                       size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);

@@ -29,6 +29,9 @@ public:
     // Our QDate::dayOfWeek (Monday = 1) in the numbering above.
     static int DayNumber(const QDate& date);
 
+    // The size a picture is drawn at inside box by FitImage: shrunk to the
+    // box's width, then to its height, keeping its shape (whole pixels).
+    static QSize FittedSize(QSize picture, QSize box);
     // Fills image with colour and draws picture centred in it, shrunk to fit
     // (never enlarged).
     static void FitImage(const QImage& picture, QImage& image, const QColor& colour);

@@ -2,6 +2,7 @@
 
 #include "config/TZRConfig.h"
 #include "log/TZR_Log.h"
+#include "photo/TZR_FOTO.h"
 #include "recordedit/TZR_FO.h"
 #include "sql/TZR_DBTools.h"
 #include "sql/TZR_Info.h"
@@ -34,6 +35,7 @@ public:
     ui::TZR_PHTML Html;
     log::TZR_Log Log{Config};
     util::TKDebugLink DebugLink;
+    records::TZR_FOTO Photos{Config};
 
     // Values of the record editor: set by a caller before adding a child
     // record, and filled by an installed editor hook.
