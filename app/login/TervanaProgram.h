@@ -3,6 +3,7 @@
 #include "config/InstallSettings.h"
 #include "data/ProgramConfigHost.h"
 #include "data/ProgramDbToolsHost.h"
+#include "data/ProgramPhotoLoader.h"
 #include "data/ProgramUsersHost.h"
 
 #include <memory>
@@ -57,6 +58,7 @@ private:
     ProgramConfigHost m_configHost;
     ProgramUsersHost m_usersHost;
     ProgramDbToolsHost m_dbToolsHost;
+    ProgramPhotoLoader m_photoLoader;
     MainWindowHost* m_mainWindow = nullptr;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TPDM> m_pdm;
