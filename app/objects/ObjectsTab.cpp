@@ -200,8 +200,9 @@ void ObjectsTab::sort_ob()
 
 void ObjectsTab::finish()
 {
+    // The list only reads; ending it needs no commit (and no commit trigger).
     if (m_transaction->isActive())
-        m_transaction->commit();
+        m_transaction->rollback();
 }
 
 void ObjectsTab::clearPictures()
