@@ -2,10 +2,6 @@
 
 #include "schema/SchemaInstaller.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
-
 namespace tv::test {
 
 PhotoDb::PhotoDb(const EmbeddedDb& main) : m_connection(std::make_unique<db::FbConnection>())
@@ -53,21 +49,6 @@ int PhotoDb::count()
     m_query->close();
     m_transaction->commit();
     return n;
-}
-
-QByteArray PhotoDb::jpeg(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::white, qMax(1, size.width() / 20)));
-    painter.drawLine(0, 0, size.width(), size.height());
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
 }
 
 } // namespace tv::test

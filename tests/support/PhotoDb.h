@@ -6,8 +6,6 @@
 #include "db/FbTransaction.h"
 
 #include <QByteArray>
-#include <QColor>
-#include <QSize>
 #include <memory>
 
 namespace tv::test {
@@ -28,10 +26,6 @@ public:
     // The stored bytes of (idp, id1); empty without a row.
     QByteArray stored(int idp, int id1);
     int count();
-
-    // A JPEG of that size: colour with a white diagonal stripe, so that
-    // a scaled copy is still told apart from a plain fill.
-    static QByteArray jpeg(QSize size, QColor colour = QColor(20, 120, 40));
 
 private:
     std::unique_ptr<db::FbConnection> m_connection;

@@ -1,5 +1,6 @@
 #include "ModalDriver.h"
 #include "ObjectsFixture.h"
+#include "TestJpeg.h"
 #include "browser/Tibtimer.h"
 #include "db/BrowseDataset.h"
 
@@ -82,7 +83,7 @@ TEST_F(ObjectsTabTest, ShowsDescriptionCaptionsAndFormattedParameters)
 
 TEST_F(ObjectsTabTest, HiddenPicturesLoadNothing)
 {
-    m_photos->store(1, 10, tv::test::PhotoDb::jpeg({320, 240}));
+    m_photos->store(1, 10, tv::test::testJpeg({320, 240}));
     insertObject({1, u"ukryte"_s, 500, 0, u"x"_s, {10, 0, 0, 0}, 1});
     open({});
     QSignalSpy loaded(&tab(), &tv::app::ObjectsTab::picturesLoaded);
@@ -96,7 +97,7 @@ TEST_F(ObjectsTabTest, HiddenPicturesLoadNothing)
 TEST_F(ObjectsTabTest, PicturesLoadOnlyWhereTheCursorStops)
 {
     for (int i = 1; i <= 3; ++i) {
-        m_photos->store(1, 10 + i, tv::test::PhotoDb::jpeg({320, 240}));
+        m_photos->store(1, 10 + i, tv::test::testJpeg({320, 240}));
         insertObject({i, u"obiekt %1"_s.arg(i), 500, 0, u"x"_s, {10 + i, 0, 0, 0}});
     }
     open({});
@@ -119,8 +120,8 @@ TEST_F(ObjectsTabTest, PicturesLoadOnlyWhereTheCursorStops)
 
 TEST_F(ObjectsTabTest, ClearedPictureStoresZeroAndKeepsCaption)
 {
-    m_photos->store(1, 10, tv::test::PhotoDb::jpeg({320, 240}));
-    m_photos->store(2, 11, tv::test::PhotoDb::jpeg({320, 240}));
+    m_photos->store(1, 10, tv::test::testJpeg({320, 240}));
+    m_photos->store(2, 11, tv::test::testJpeg({320, 240}));
     insertObject({1, u"rysunek"_s, 500, 0, u"opis"_s, {10, 11, 0, 0}, 0, u"przód"_s});
     open({2});
     ModalDriver driver;
@@ -248,7 +249,7 @@ TEST_F(ObjectsTabTest, DescriptionOpensInTheMemoViewer)
 
 TEST_F(ObjectsTabTest, PictureOpensInTheViewer)
 {
-    m_photos->store(2, 12, tv::test::PhotoDb::jpeg({640, 480}));
+    m_photos->store(2, 12, tv::test::testJpeg({640, 480}));
     insertObject({1, u"zdjęcie"_s, 500, 0, u"x"_s, {0, 12, 0, 0}});
     open({});
     ModalDriver driver;
