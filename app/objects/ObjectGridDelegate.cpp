@@ -15,11 +15,13 @@ ObjectGridDelegate::ObjectGridDelegate(const ObjectIcons& icons, QObject* parent
 void ObjectGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {
-    if (index.column() == kIconColumn) {
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : nullptr;
+    if (index.column() == kIconColumn && style) {
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
         plain.text.clear();
-        QStyledItemDelegate::paint(painter, plain, QModelIndex());
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
         const QPixmap icon = m_icons.icon(index.data(Qt::EditRole).toInt());
         if (!icon.isNull())
             painter->drawPixmap(option.rect.x() + 2, option.rect.center().y() - icon.height() / 2, icon);
@@ -29,8 +31,7 @@ void ObjectGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         QStyleOptionViewItem named = option;
         initStyleOption(&named, index);
         named.text = objectCategoryName(index.data(Qt::EditRole).toInt());
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : nullptr;
+        named.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         if (style) {
             style->drawControl(QStyle::CE_ItemViewItem, &named, painter, widget);
             return;

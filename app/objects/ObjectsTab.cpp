@@ -117,7 +117,8 @@ void ObjectsTab::build()
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new ObjectGridDelegate(m_icons, m_grid));
     m_grid->horizontalHeader()->resizeSection(0, ObjectIcons::kSize + 8);
-    m_grid->horizontalHeader()->resizeSection(2, 220);
+    m_grid->horizontalHeader()->resizeSection(kSortColumn, 44);
+    m_grid->horizontalHeader()->resizeSection(2, 200);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     leftColumn->addWidget(m_grid, 1);
 
@@ -167,7 +168,9 @@ void ObjectsTab::build()
     bottom->addWidget(parameters);
     bottom->addStretch(1);
     rightColumn->addWidget(m_bottom);
+    left->setMinimumWidth(300);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({420, 800});
 
     connect(add, &QPushButton::clicked, this, [this] { guarded([this] { this->add(); }); });
     connect(edit, &QPushButton::clicked, this, [this] { guarded([this] { this->edit(); }); });
