@@ -99,6 +99,7 @@ void TNObjekt::build()
     auto* memoColumn = new QVBoxLayout;
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(u"AdvMemo1"_s);
+    m_memo->setAccessibleName(u"Opis"_s);
     DescriptionHighlighter::attach(m_memo);
     m_commands = new MemoCommands(m_memo, true);
     m_commands->setTemplateChooser([this] { return Twzorce::choose(m_services, this); });

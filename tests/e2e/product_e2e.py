@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Drives the real program through its accessibility tree (AT-SPI) under a
 virtual X server: first start on fresh local databases, a failed and a good
-login, two products added in the record editor, the quick search finding one
+login, two products added in the record editor, an object with a description
+and a picture from a file added on the objects tab, the quick search finding one
 of them by its code, logout back to the login window. Checks the databases
 and the event log afterwards with isql. Screenshots go to the shots folder.
 
@@ -96,6 +97,11 @@ def press(parent, name):
     control(parent, "push button", name).queryAction().doAction(0)
 
 
+def controls(parent, role, name):
+    """Every showing control of that role and name, in the tree's order."""
+    return [node for node in nodes(parent) if node.getRoleName() == role and node.name == name and showing(node)]
+
+
 def x_window(title):
     """The X window id of a top-level window, for focus and screenshots."""
     pattern = "^" + re.escape(title) + "$"
@@ -137,7 +143,7 @@ def grid_names(main):
         if node.getRoleName() == "table" and showing(node) and node.childCount > 0:
             table = node.queryTable()
             headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
-            if "Nazwa" in headers:
+            if "Nazwa" in headers and "Symbol 1" in headers:  # not the objects' grid
                 column = headers.index("Nazwa")
                 return [table.getAccessibleAt(r, column).name for r in range(table.nRows)]
     fail("no product grid")
@@ -163,6 +169,49 @@ def add_product(main, name, code):
         screenshot("Dodaj  ", "record-editor.png")
     press(editor, "OK")
     wait_for(lambda: None if showing(editor) else True, "the record editor to close")
+
+
+def isql_photos(sql):
+    photo_db = os.path.join(os.path.dirname(main_db), "fotobase.fdb")
+    result = subprocess.run(["isql-fb", "-q", "-ch", "UTF8", "-user", "SYSDBA", photo_db],
+                            input=sql, capture_output=True, text=True)
+    if result.returncode != 0:
+        fail("isql: " + result.stderr)
+    return [line.strip() for line in result.stdout.splitlines()
+            if line.strip() and not set(line.strip()) <= {"=", " "}]
+
+
+def add_object(main, name, description):
+    """An object with a picture from a file, through the objects tab's windows."""
+    picture = os.path.join(work, "czesc.jpg")
+    subprocess.run(["convert", "-size", "800x600", "gradient:steelblue-khaki", picture], check=True)
+    add_buttons = controls(main, "push button", "Dodaj")
+    if len(add_buttons) != 2:
+        fail("expected the product's and the objects' Dodaj, found %d" % len(add_buttons))
+    add_buttons[1].queryAction().doAction(0)
+    editor = window(" Dodaj obiekt")
+    type_into(" Dodaj obiekt", control(editor, "text", "Nazwa"), name)
+    type_into(" Dodaj obiekt", control(editor, "text", "Opis"), description)
+    controls(editor, "push button", "Dodaj / zmień")[0].queryAction().doAction(0)
+    loader = window("qqq")
+    press(loader, "Ładuj z pliku")
+    window("Wybierz zdjęcie")
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window("Wybierz zdjęcie")], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", picture], check=True)
+    key("Return")
+    wait_for(lambda: None if x_window_exists("Wybierz zdjęcie") else True, "the file dialog to close")
+    screenshot("qqq", "photo-loader.png")
+    press(loader, "OK")
+    wait_for(lambda: None if showing(loader) else True, "the photo loader to close")
+    screenshot(" Dodaj obiekt", "object-editor-new.png")
+    press(editor, "OK")
+    wait_for(lambda: None if showing(editor) else True, "the object editor to close")
+
+
+def x_window_exists(title):
+    pattern = "^" + re.escape(title) + "$"
+    return bool(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                               capture_output=True, text=True).stdout.split())
 
 
 def main():
@@ -197,6 +246,10 @@ def main():
     add_product(main_window, "Śruba e2e", "590222")
     wait_for(lambda: True if sorted(grid_names(main_window)) == ["Wałek e2e", "Śruba e2e"] else None,
              "both products in the grid")
+    add_object(main_window, "Instrukcja e2e", "Toczenie ^ostrożnie^")
+    wait_for(lambda: True if any(n.name == "Instrukcja e2e" for n in nodes(main_window, True)) else None,
+             "the new object in the objects tab")
+    screenshot("Tervana 5", "objects-tab-e2e.png")
     # The product tab shows the current product in the information grid.
     product_tab = control(main_window, "page tab", "Produkt")
     product_tab.queryAction().doAction(0)
@@ -228,6 +281,19 @@ def main():
               if r.isdigit()]
     if counts != ["1", "2"]:
         fail("expected one login and two additions in the log, found %r" % counts)
+    objects = isql("select gid1, nazwa from p_objekt;")
+    if len(objects) != 2 or objects[1].split()[1:] != ["Instrukcja", "e2e"] or int(objects[1].split()[0]) <= 0:
+        fail("objects stored: %r" % objects)
+    gid = objects[1].split()[0]
+    described = isql("select cast(stxt as varchar(100)) from p_objekt;")
+    if described[1:] != ["Toczenie ^ostrożnie^"]:
+        fail("the object's description: %r" % described)
+    pictures = isql_photos("select idp, id1, rozmiar from fotografie;")
+    if len(pictures) != 2 or pictures[1].split()[:2] != ["1", gid] or int(pictures[1].split()[2]) <= 0:
+        fail("pictures stored: %r" % pictures)
+    added = [r for r in isql("select count(*) from log1 where ev = 'Dodanie opisu Instrukcja e2e';") if r.isdigit()]
+    if added != ["1"]:
+        fail("expected the object's addition in the log, found %r" % added)
     print("e2e products: ok")
 
 

@@ -11,7 +11,7 @@ class DesktopPictureFilePicker final : public PictureFilePicker
 public:
     QString pickPicture(QWidget* owner, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+        return QFileDialog::getOpenFileName(owner, QStringLiteral("Wybierz zdjęcie"), QString(), filter);
     }
 };
 
