@@ -26,5 +26,5 @@ cmake --build build-asan -j "$jobs" --target tervana_tests_unit tervana_tests_db
 # Fuzz targets (libFuzzer, clang) for the readers of outside files, each for a bounded time.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DTERVANA_FUZZ=ON -DTERVANA_BUILD_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzz_tips fuzz_rtf fuzz_ini fuzz_session fuzz_psg fuzz_filter
+cmake --build build-fuzz -j "$jobs" --target fuzz_tips fuzz_rtf fuzz_ini fuzz_session fuzz_psg fuzz_filter fuzz_photo
 (cd build-fuzz && ctest --output-on-failure -L fuzz --timeout 300)

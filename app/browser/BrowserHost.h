@@ -35,7 +35,8 @@ class BrowserHost : public ProductCommandsHost
 public:
     // The code of the quick search; empty when cancelled.
     virtual QString askCode(QWidget* owner) = 0;
-    // Refreshes one of the tabs 1..5 for the current product.
+    // Refreshes one of the tabs 2..5 for the current product (the objects
+    // tab is the window's own).
     virtual void fillTab(int tab) = 0;
     virtual void openFilterBox() = 0;
     virtual void openFindBox() = 0;

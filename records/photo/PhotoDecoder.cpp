@@ -10,8 +10,12 @@ namespace tv::records {
 
 namespace {
 
-// Pictures are stored as JPEG; the format is still taken from the content
-// so that nothing else is fed to the JPEG decoder.
+// A progressive JPEG keeps the whole picture's coefficients in memory
+// whatever size it is drawn at, so a few hundred bytes claiming a huge
+// picture would take gigabytes. Cameras stay far below this.
+constexpr qint64 kMaxPixels = 100'000'000;
+
+// Decoded by the format the bytes carry (stored pictures are JPEG).
 QImage readImage(const QByteArray& bytes, QSize scaled)
 {
     if (bytes.isEmpty())
@@ -23,10 +27,10 @@ QImage readImage(const QByteArray& bytes, QSize scaled)
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return {};
+    const QSize own = reader.size();
+    if (!own.isValid() || qint64(own.width()) * own.height() > kMaxPixels)
+        return {};
     if (scaled.isValid()) {
-        const QSize own = reader.size();
-        if (!own.isValid())
-            return {};
         const QSize fitted = PhotoDecoder::fittedSize(own, scaled);
         if (fitted != own)
             reader.setScaledSize(fitted);

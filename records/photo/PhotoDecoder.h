@@ -9,7 +9,8 @@ namespace tv::records {
 
 // Turns stored picture bytes into images. Bytes that are not a picture
 // (random, cut short, empty) give a null image, never a crash; a header
-// that claims an absurd size is refused by the reader's allocation limit.
+// that claims more than 100 megapixels is refused before anything is
+// decoded.
 class PhotoDecoder final
 {
 public:

@@ -25,7 +25,7 @@ bool TZR_FOTO::LoadPhoto(int slot, int id)
     return m_host->loadPhoto(m_config.PhotoDb->handle(), slot, id, SizeLimit, u"qqq"_s);
 }
 
-std::optional<QByteArray> TZR_FOTO::ReadPhoto(int slot, int id)
+std::optional<QByteArray> TZR_FOTO::ReadPhoto(int slot, int id) const
 {
     if (!m_config.PhotoQuery)
         return std::nullopt;

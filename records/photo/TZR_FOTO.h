@@ -42,7 +42,7 @@ public:
     void ShowPhoto(int slot, int id, const QString& caption, QWidget* owner = nullptr);
 
     // The stored bytes; nothing when there is no row.
-    std::optional<QByteArray> ReadPhoto(int slot, int id);
+    std::optional<QByteArray> ReadPhoto(int slot, int id) const;
 
 private:
     config::TZRConfig& m_config;

@@ -42,6 +42,7 @@ TEST(PhotoDecoder, LargePictureDecodedStraightAtItsDrawnSize)
 TEST(PhotoDecoder, BytesThatAreNoPictureGiveNothingAndNeverCrash)
 {
     const QByteArray valid = tv::test::testJpeg({64, 48});
+    ASSERT_FALSE(tv::test::hugeProgressive().isEmpty()) << "the writer made no progressive JPEG";
     auto cases = tv::test::corruptPictures(valid);
     cases.append({QStringLiteral("empty"), QByteArray()});
     for (const auto& c : cases) {
