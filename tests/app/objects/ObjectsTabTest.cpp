@@ -3,7 +3,10 @@
 #include "TestJpeg.h"
 #include "browser/Tibtimer.h"
 #include "db/BrowseDataset.h"
+#include "objects/TNObjekt.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,6 +141,33 @@ TEST_F(ObjectsTabTest, ClearedPictureStoresZeroAndKeepsCaption)
               QStringList({u"0:11:przód"_s}));
     EXPECT_EQ(m_photos->count(), 2) << "the photo itself stays";
     EXPECT_EQ(logLines(), QStringList({u"2|Edycja opisu rysunek"_s}));
+}
+
+// "Dodaj / zmień" draws a new photo id and stores the picture through the
+// forms library's loader; a cancelled load leaves the frame as it was.
+TEST_F(ObjectsTabTest, PictureFromTheLoaderShowsInTheFrame)
+{
+    m_db->exec(u"set generator grafikaid_generator to 500"_s);
+    open({2});
+    tv::app::TNObjekt editor(*m_services, tab().icons());
+    editor.load(tv::app::ObjectRecord::fresh(1, 1));
+    QApplication::clipboard()->setImage(QImage::fromData(tv::test::testJpeg({400, 300})));
+    ModalDriver driver;
+    driver.expect(u"TQ_DLL_FOTO_LoadForm"_s, [](ModalWindow& w) {
+        w.click(u"XiButton2"_s); // from the clipboard
+        w.click(u"XiButton5"_s);
+    });
+    editor.changePicture(3);
+    EXPECT_EQ(editor.photoId(3), 501);
+    auto* frame = editor.findChild<QLabel*>(u"Image3"_s);
+    EXPECT_EQ(frame->pixmap().size(), QSize(tv::app::TNObjekt::kFrameWidth, tv::app::TNObjekt::kFrameHeight));
+    EXPECT_FALSE(m_photos->stored(3, 501).isEmpty());
+
+    driver.expect(u"TQ_DLL_FOTO_LoadForm"_s, [](ModalWindow& w) { w.click(u"XiButton6"_s); });
+    editor.changePicture(3);
+    EXPECT_EQ(editor.photoId(3), 501) << "cancelled: the frame keeps its picture";
+    EXPECT_FALSE(frame->pixmap().isNull());
+    EXPECT_EQ(editor.record().photoIds.at(2), 501);
 }
 
 TEST_F(ObjectsTabTest, AddedObjectGetsDefaultsAndLogEntry)
