@@ -206,6 +206,8 @@ void ObjectsTab::finish()
     // The list only reads; ending it needs no commit (and no commit trigger).
     if (m_transaction->isActive())
         m_transaction->rollback();
+    if (m_writeTransaction->isActive())
+        m_writeTransaction->rollback();
 }
 
 void ObjectsTab::clearPictures()
@@ -277,6 +279,9 @@ bool ObjectsTab::add()
         return false;
     const int productId = m_products.asInt(u"ID"_s);
     const qint64 id = sql::MysysSql().GenId(*m_query, u"GEN_P_OBJEKT_ID"_s, 1);
+    // Generators stand outside transactions: nothing stays open while the editor is.
+    if (m_writeTransaction->isActive())
+        m_writeTransaction->commit();
     if (id <= 0)
         return false;
     TNObjekt editor(m_services, m_icons, window());

@@ -5,6 +5,8 @@
 #include "MemoCommands.h"
 #include "ObjectIcons.h"
 #include "data/SlotGuard.h"
+#include "db/FbQuery.h"
+#include "db/FbTransaction.h"
 #include "look/XiButton.h"
 #include "services/TVostekPlus.h"
 #include "sql/MysysSql.h"
@@ -257,7 +259,10 @@ void TNObjekt::changePicture(int slot)
 {
     if (!m_services.Config.MainQuery)
         return;
-    const qint64 id = sql::MysysSql().GenId(*m_services.Config.MainQuery, u"GRAFIKAID_GENERATOR"_s, 1);
+    db::FbQuery& query = *m_services.Config.MainQuery;
+    const qint64 id = sql::MysysSql().GenId(query, u"GRAFIKAID_GENERATOR"_s, 1);
+    if (query.transaction().isActive())
+        query.transaction().commit();
     if (id <= 0 || !m_services.Photos.LoadPhoto(slot, int(id)))
         return;
     m_photoIds.at(std::size_t(slot - 1)) = int(id);
