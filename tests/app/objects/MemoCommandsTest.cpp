@@ -19,37 +19,7 @@ using tv::test::ModalWindow;
 
 namespace {
 
-class MemoCommandsTest : public tv::test::ObjectsTest
-{
-protected:
-    void SetUp() override
-    {
-        ObjectsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_editor = std::make_unique<tv::app::TNObjekt>(*m_services, m_icons);
-        m_memo = m_editor->findChild<QPlainTextEdit*>(u"AdvMemo1"_s);
-    }
-    void TearDown() override
-    {
-        m_editor.reset();
-        ObjectsTest::TearDown();
-    }
-
-    // Text with the caret at at, or the selection from..to.
-    void setText(const QString& text, int from, int to)
-    {
-        m_memo->setPlainText(text);
-        QTextCursor cursor = m_memo->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        m_memo->setTextCursor(cursor);
-    }
-
-    tv::app::ObjectIcons m_icons;
-    std::unique_ptr<tv::app::TNObjekt> m_editor;
-    QPlainTextEdit* m_memo = nullptr;
-};
+using MemoCommandsTest = tv::test::ObjectEditorTest;
 
 TEST_F(MemoCommandsTest, InsertedTexts)
 {

@@ -6,7 +6,10 @@
 #include "browser/T_pb.h"
 #include "data/ProgramPhotoLoader.h"
 #include "objects/ObjectsTab.h"
+#include "objects/TNObjekt.h"
 
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <array>
 #include <memory>
 
@@ -96,6 +99,39 @@ protected:
     app::ProgramPhotoLoader m_loader;
     std::unique_ptr<app::ProgramBrowserHost> m_host;
     std::unique_ptr<app::T_pb> m_window;
+};
+
+// An object editor over the same databases, for its memo and its commands.
+class ObjectEditorTest : public ObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_editor = std::make_unique<app::TNObjekt>(*m_services, m_icons);
+        m_memo = m_editor->findChild<QPlainTextEdit*>(QStringLiteral("AdvMemo1"));
+    }
+    void TearDown() override
+    {
+        m_editor.reset();
+        ObjectsTest::TearDown();
+    }
+
+    // The memo's text with the selection from..to (the caret alone when equal).
+    void setText(const QString& text, int from, int to)
+    {
+        m_memo->setPlainText(text);
+        QTextCursor cursor = m_memo->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        m_memo->setTextCursor(cursor);
+    }
+
+    app::ObjectIcons m_icons;
+    std::unique_ptr<app::TNObjekt> m_editor;
+    QPlainTextEdit* m_memo = nullptr;
 };
 
 } // namespace tv::test

@@ -15,23 +15,9 @@ using tv::test::ModalWindow;
 
 namespace {
 
-class TemplatesTest : public tv::test::ObjectsTest
+class TemplatesTest : public tv::test::ObjectEditorTest
 {
 protected:
-    void SetUp() override
-    {
-        ObjectsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_editor = std::make_unique<tv::app::TNObjekt>(*m_services, m_icons);
-        m_memo = m_editor->findChild<QPlainTextEdit*>(u"AdvMemo1"_s);
-    }
-    void TearDown() override
-    {
-        m_editor.reset();
-        ObjectsTest::TearDown();
-    }
-
     void storeTemplate(const QString& name, const QString& text)
     {
         m_query->runFresh(u"insert into p_wzorce (nazwa, stxt) values (:n, :t)"_s, [&](tv::db::FbQuery& q) {
@@ -39,10 +25,6 @@ protected:
             q.param(u"t"_s).setString(text);
         });
     }
-
-    tv::app::ObjectIcons m_icons;
-    std::unique_ptr<tv::app::TNObjekt> m_editor;
-    QPlainTextEdit* m_memo = nullptr;
 };
 
 TEST_F(TemplatesTest, TextTypedIntoThePreviewIsInsertedAndNotStored)

@@ -2,7 +2,7 @@
 
 #include "CorruptPictures.h"
 #include "ModalDriver.h"
-#include "PhotoDb.h"
+#include "PhotoDbTest.h"
 #include "TestJpeg.h"
 #include "config/TZRConfig.h"
 #include "photo/PhotoDecoder.h"
@@ -20,29 +20,20 @@ using tv::test::ModalWindow;
 
 namespace {
 
-class TZR_FOTOTest : public ::testing::Test
+class TZR_FOTOTest : public tv::test::PhotoDbTest
 {
 protected:
     void SetUp() override
     {
-        m_main = std::make_unique<tv::test::EmbeddedDb>();
-        if (!m_main->isReady())
-            GTEST_SKIP() << "embedded engine not usable: " << m_main->error().toStdString();
-        m_photos = std::make_unique<tv::test::PhotoDb>(*m_main);
+        PhotoDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_config.PhotoDb = &m_photos->connection();
         m_config.PhotoQuery = &m_photos->query();
         m_image.setFixedSize(160, 120);
     }
-    void TearDown() override
-    {
-        m_photos.reset();
-        m_main.reset();
-    }
-
     QColor at(int x, int y) const { return m_image.pixmap().toImage().pixelColor(x, y); }
 
-    std::unique_ptr<tv::test::EmbeddedDb> m_main;
-    std::unique_ptr<tv::test::PhotoDb> m_photos;
     tv::config::TZRConfig m_config;
     TZR_FOTO m_store{m_config};
     QLabel m_image;

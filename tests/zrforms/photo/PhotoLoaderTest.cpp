@@ -1,7 +1,7 @@
 #include "EmbeddedDb.h"
 #include "InstalledFake.h"
 #include "ModalDriver.h"
-#include "PhotoDb.h"
+#include "PhotoDbTest.h"
 #include "TestJpeg.h"
 #include "photo/PhotoSaver.h"
 #include "photo/PictureFilePicker.h"
@@ -50,22 +50,9 @@ QImage noise(int side)
     return image;
 }
 
-class PhotoLoaderTest : public ::testing::Test
+class PhotoLoaderTest : public tv::test::PhotoDbTest
 {
 protected:
-    void SetUp() override
-    {
-        m_main = std::make_unique<tv::test::EmbeddedDb>();
-        if (!m_main->isReady())
-            GTEST_SKIP() << "embedded engine not usable: " << m_main->error().toStdString();
-        m_photos = std::make_unique<tv::test::PhotoDb>(*m_main);
-    }
-    void TearDown() override
-    {
-        m_photos.reset();
-        m_main.reset();
-    }
-
     tv::db::DbHandle handle() { return m_photos->connection().handle(); }
 
     QString writeJpeg(QSize size)
@@ -91,9 +78,6 @@ protected:
         q.transaction().commit();
         return text;
     }
-
-    std::unique_ptr<tv::test::EmbeddedDb> m_main;
-    std::unique_ptr<tv::test::PhotoDb> m_photos;
 };
 
 TEST(PhotoSaver, LimitZeroMeansThreeMegabytes)
