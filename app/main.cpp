@@ -1,5 +1,7 @@
 #include "backup/AutomaticBackupHost.h"
 #include "browser/PbWindowHost.h"
+#include "crash/CrashReporter.h"
+#include "crash/CrashWindow.h"
 #include "login/TervanaProgram.h"
 #include "services/TVostekPlus.h"
 #include "start/CommandLine.h"
@@ -13,6 +15,11 @@ int main(int argc, char** argv)
     if (const std::optional<int> code = tv::app::CommandLine::answer(argc, argv, stdout))
         return *code;
     QApplication app(argc, argv);
+    // A second start that shows the error of a crashed one.
+    if (const std::optional<int> code = tv::app::CrashWindow::answer(argc, argv))
+        return *code;
+    tv::app::CrashReporter::installForProgram();
+    tv::app::CrashReporter::testCheckpoint();
     // The program's one services object, handed to everything that needs it.
     tv::TVostekPlus services;
     tv::app::TervanaProgram program(services);

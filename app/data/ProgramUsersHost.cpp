@@ -1,6 +1,8 @@
 #include "ProgramUsersHost.h"
 
+#include "text/Win1250.h"
 #include "ui/VdxSet.h"
+#include "zrforms.h"
 
 #include <QDebug>
 
@@ -17,8 +19,8 @@ QString ProgramUsersHost::askPassword()
 
 QString ProgramUsersHost::keyboardInput(const QString& prompt)
 {
-    qWarning().noquote() << prompt << u"- the on-screen keyboard is not available"_s;
-    return {};
+    // Password mode: the login is the only caller.
+    return text::fromWin1250(QDLLTSKEY(text::toWin1250Lossy(prompt).constData(), 1));
 }
 
 void ProgramUsersHost::showAlarm(const QString& text)

@@ -1,5 +1,9 @@
 #include "TervanaProgram.h"
 
+#include "config/CrashSettings.h"
+#include "crash/CrashReporter.h"
+#include "users/SecretBox.h"
+
 #include "FirstStart.h"
 #include "LoginController.h"
 #include "TForm1.h"
@@ -87,6 +91,7 @@ bool TervanaProgram::start()
     m_services.Photos.setHost(&m_photoLoader);
     m_pdm = std::make_unique<TPDM>(m_services, m_install, &m_configHost);
     m_pdm->DataModuleCreate();
+    applyCrashSettings();
     wireDialogs();
 
     m_controller = std::make_unique<LoginController>(m_services, *m_pdm, util::Clock::instance());
@@ -96,6 +101,14 @@ bool TervanaProgram::start()
         m_form1->installEventFilter(new QuitWhenShown(m_form1.get()));
     m_form1->show();
     return true;
+}
+
+void TervanaProgram::applyCrashSettings()
+{
+    config::TZRConfig& config = m_services.Config;
+    CrashReporter::configure(config::CrashSettings::read(config.StationIni, users::SecretBox()), config.UserFolder,
+                             config.programFolder(), config.StationIni.fileName());
+    m_services.Log.setWrittenHook([](const QString& line) { CrashReporter::noteEvent(line); });
 }
 
 int TervanaProgram::run()
@@ -151,6 +164,7 @@ void TervanaProgram::wireDialogs()
 {
     m_dbToolsHost.setOwner(m_form1.get());
     m_services.DBTools.setHost(&m_dbToolsHost);
+    m_services.Info.setHost(&m_infoHost);
     m_pdm->pFibErrorHandler1.setSink([](const QString& text) { ui::VdxSet::Dok1(text, false, 2); });
 }
 

@@ -4,6 +4,7 @@
 #include "data/ProgramConfigHost.h"
 #include "data/ProgramDbToolsHost.h"
 #include "data/ProgramPhotoLoader.h"
+#include "data/ProgramInfoHost.h"
 #include "data/ProgramUsersHost.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ private:
     // Shows why the program cannot start, on the terminal and in a window.
     static void stopStart(const QString& why);
     void wireDialogs();
+    void applyCrashSettings();
 
     TVostekPlus& m_services;
     config::InstallSettings m_install;
@@ -59,6 +61,7 @@ private:
     ProgramUsersHost m_usersHost;
     ProgramDbToolsHost m_dbToolsHost;
     ProgramPhotoLoader m_photoLoader;
+    ProgramInfoHost m_infoHost;
     MainWindowHost* m_mainWindow = nullptr;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TPDM> m_pdm;

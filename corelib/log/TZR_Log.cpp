@@ -12,6 +12,8 @@ TZR_Log::TZR_Log(config::TZRConfig& config) : m_config(config) {}
 
 void TZR_Log::Write(int kind, const QString& user, const QString& event)
 {
+    if (m_written)
+        m_written(QString::number(kind) + u' ' + user.left(kUserLength) + u": "_s + event.left(kEventLength));
     if (!m_config.MainQuery)
         return;
     try {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace tv::config {
 class TZRConfig;
@@ -47,10 +48,13 @@ public:
     void ShowViewer(bool allowDelete);
     // Not owned.
     void setHost(LogHost* host) { m_host = host; }
+    // Told every event written (the crash reporter keeps the last few).
+    void setWrittenHook(std::function<void(const QString& line)> hook) { m_written = std::move(hook); }
 
 private:
     config::TZRConfig& m_config;
     LogHost* m_host = nullptr;
+    std::function<void(const QString& line)> m_written;
 };
 
 } // namespace tv::log
