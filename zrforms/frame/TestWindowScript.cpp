@@ -33,7 +33,17 @@ void TestWindowScript::poll()
     if (!window || window == m_lastWindow || !window->isVisible() || m_actions.isEmpty())
         return;
     m_lastWindow = window;
-    const QString action = m_actions.takeFirst();
+    // Acted on from the event loop, not from this timer: an action may open
+    // another modal window, and a timer never fires inside its own slot.
+    QMetaObject::invokeMethod(
+        this, [this, action = m_actions.takeFirst(), target = QPointer<QWidget>(window)] { act(target, action); },
+        Qt::QueuedConnection);
+}
+
+void TestWindowScript::act(QWidget* window, const QString& action)
+{
+    if (!window)
+        return;
     const auto click = [window](const QString& name) {
         if (auto* button = window->findChild<QAbstractButton*>(name))
             button->click();

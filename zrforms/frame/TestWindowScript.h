@@ -25,6 +25,7 @@ public:
 private:
     explicit TestWindowScript(QStringList actions);
     void poll();
+    void act(QWidget* window, const QString& action);
 
     QStringList m_actions;
     QTimer m_timer;

@@ -56,8 +56,10 @@ void TZR_DLL_InfoHTMLLabel::setup(bool cancel, int sizeCode, const QString& capt
     setWindowTitle(HtmlInfoText::caption(caption));
     m_label->setHtml(HtmlInfoText::withImages(html));
     m_cancel->setVisible(cancel);
-    const QSize size = HtmlInfoText::sizeForCode(sizeCode, width, height);
-    setMinimumSize(0, 0);
+    // An unknown size code asks for 0 x 0: a modal window nobody could see
+    // or close. It gets just the room its buttons need instead.
+    const QSize size = HtmlInfoText::sizeForCode(sizeCode, width, height)
+                           .expandedTo(QSize(2 * kButtonWidth + 3 * kMargin, kButtonHeight + 2 * kMargin));
     setFixedSize(size);
     placeControls();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,5 +1,6 @@
 // The information windows through their exports.
 #include "ModalDriver.h"
+#include "text/Win1250.h"
 #include "zrforms.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@ TEST(HtmlLabelApi, SizeForEachSizeCode)
         QSize size;
     };
     const Case cases[] = {{0, 0, 0, {500, 450}},  {1, 0, 0, {500, 200}},     {2, 0, 0, {1000, 200}},
-                          {3, 0, 0, {1000, 450}}, {99, 300, 150, {300, 150}}, {5, 300, 150, {0, 0}}};
+                          {3, 0, 0, {1000, 450}}, {99, 300, 150, {300, 150}},
+                          // An unknown code: only the buttons' room, never an invisible modal window.
+                          {5, 300, 150, {209, 51}},   {99, 10, 10, {209, 51}}};
     for (const Case& c : cases) {
         ModalDriver driver;
         QSize size;
@@ -82,7 +85,8 @@ TEST(TimeErrorApi, ShowsBothMomentsUnderTheirLabels)
         w.click(u"XiButton1"_s);
     });
     // 45658.5 is 2025-01-01 12:00.
-    QDLLTimeError(45658.5, 45658.75, "Różnica czasu", "ALERROR !!!!!!", "Serwer", "Stanowisko");
+    const QByteArray title = tv::text::toWin1250Lossy(u"Różnica czasu"_s);
+    QDLLTimeError(45658.5, 45658.75, title.constData(), "ALERROR !!!!!!", "Serwer", "Stanowisko");
     EXPECT_EQ(caption, u"Różnica czasu"_s);
     EXPECT_EQ(texts, (QStringList{u"ALERROR !!!!!!"_s, u"Serwer"_s, u"2025-01-01 12:00:00"_s, u"Stanowisko"_s,
                                   u"2025-01-01 18:00:00"_s}));

@@ -41,18 +41,6 @@ protected:
             m_db->exec(u"insert into P_PROD (ID, NAZWA) values (%1, 'Wyrób %1')"_s.arg(id));
     }
 
-    int productCount()
-    {
-        tv::db::FbTransaction transaction(other());
-        tv::db::FbQuery query(other(), transaction);
-        query.setSql(u"select count(*) as N from P_PROD"_s);
-        query.exec();
-        query.next();
-        const int count = query.asInt(u"N"_s);
-        transaction.commit();
-        return count;
-    }
-
     uint32_t handle() const { return m_db->connection().handle(); }
 };
 
@@ -106,17 +94,21 @@ TEST_F(SqlWindowApiTest, DeleteIsRefusedByTheEngineAndTheRowsStay)
     ModalDriver driver;
     QString memo;
     QStringList rows;
+    QStringList count;
     driver.expect(u"TZR_DLL_EdytorSQL"_s, [&](ModalWindow& w) {
         setStatement(w, u"SynEdit1"_s, u"delete from P_PROD"_s);
         w.click(u"XiButton2"_s);
         memo = w.text(u"Memo1"_s);
         rows = gridColumn(w);
+        setStatement(w, u"SynEdit2"_s, u"select count(*) from P_PROD"_s);
+        w.click(u"XiButton3"_s);
+        count = gridColumn(w);
         w.close();
     });
     QDLLEdytorSQL(handle());
     EXPECT_TRUE(memo.contains(u"read-only"_s, Qt::CaseInsensitive)) << memo.toStdString();
     EXPECT_TRUE(rows.isEmpty());
-    EXPECT_EQ(productCount(), 3);
+    EXPECT_EQ(count, QStringList{u"3"_s});
 }
 
 TEST_F(SqlWindowApiTest, StatementErrorsStayInTheMessageMemo)

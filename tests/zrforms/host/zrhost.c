@@ -63,6 +63,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: zrhost <libvdx.so> <libzrforms.so> <database> <settings folder>\n");
         return 2;
     }
+    setvbuf(stdout, NULL, _IOLBF, 0);
     void* vdx = dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL);
     void* zr = vdx ? dlopen(argv[2], RTLD_NOW) : NULL;
     if (!zr) {

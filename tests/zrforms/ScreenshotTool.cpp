@@ -1,0 +1,109 @@
+// Opens the forms library's windows through its C header and saves each as
+// a PNG inside a simple window frame (Xvfb has no window manager to draw one).
+//   QT_QPA_PLATFORM=xcb xvfb-run -a zrforms_screenshots <output folder>
+#include "EmbeddedDb.h"
+#include "FramedGrab.h"
+#include "ModalDriver.h"
+#include "TempDir.h"
+#include "schema/SchemaInstaller.h"
+#include "text/Win1250.h"
+#include "util/DayCount.h"
+#include "zrforms.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <functional>
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+using tv::test::ModalDriver;
+using tv::test::ModalWindow;
+
+namespace {
+
+struct Shot
+{
+    QString file;
+    QString window;
+    std::function<void()> open;
+    std::function<void(ModalWindow&)> prepare = {};
+};
+
+bool take(const Shot& shot, const QString& folder)
+{
+    bool saved = false;
+    ModalDriver driver;
+    driver.expect(shot.window, [&](ModalWindow& w) {
+        if (shot.prepare)
+            shot.prepare(w);
+        QApplication::processEvents();
+        saved = tv::test::framedGrab(w.widget()).save(folder + shot.file);
+        w.close();
+    });
+    shot.open();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = (argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s) + u'/';
+    QDir().mkpath(folder);
+    tv::test::TempDir settings;
+    DllSetPath(0, QFile::encodeName(settings.path()).constData());
+
+    tv::test::EmbeddedDb db(3, u"tvk5.fdb"_s);
+    if (db.isReady()) {
+        tv::schema::SchemaInstaller(db.connection()).install(tv::schema::DatabaseKind::Main);
+        db.exec(u"insert into P_PROD (ID, NAZWA, DODANO) values (1, 'Obudowa', '2025-03-01 08:00:00')"_s);
+        db.exec(u"insert into P_PROD (ID, NAZWA, DODANO) values (2, 'Pokrywa', '2025-03-02 09:30:00')"_s);
+    }
+    const uint32_t handle = db.isReady() ? db.connection().handle() : 0;
+
+    const QString html = u"<b>Informacja o bazie danych</b><br>imgx0 Plik: tvk5.fdb<br>"
+                         u"<font color=\"clRed\">imgx1 Kopia zapasowa starsza niż 7 dni</font><br>"
+                         u"<ind x=\"200\">Rozmiar: 12 MB"_s;
+    QList<Shot> shots;
+    shots.append({u"zrforms-edytorsql.png"_s, u"TZR_DLL_EdytorSQL"_s, [handle] { QDLLEdytorSQL(handle); },
+                  [](ModalWindow& w) {
+                      w.find<QPlainTextEdit>(u"SynEdit1"_s)->setPlainText(
+                          u"select ID, NAZWA, DODANO from P_PROD\nwhere DODANO >= :pdt1"_s);
+                      w.click(u"XiButton2"_s);
+                  }});
+    for (int code : {0, 1, 2, 3, 99}) {
+        shots.append({u"zrforms-htmllabel-size%1.png"_s.arg(code), u"TZR_DLL_InfoHTMLLabel"_s,
+                      [code, html] {
+                          QDLLHtmlLabel(1, uint8_t(code), "Informacja", tv::text::toWin1250Lossy(html).constData(), 420, 260);
+                      }});
+    }
+    shots.append({u"zrforms-timeerror.png"_s, u"TZR_DLL_InfoTmeError"_s, [] {
+                      const double server = tv::util::DayCount::fromDateTime(
+                          QDateTime(QDate(2025, 3, 1), QTime(8, 0, 0)));
+                      QDLLTimeError(server, server + 0.0125, "Niezgodny czas", "ALERROR !!!!!!",
+                                    "Czas serwera:", "Czas stanowiska:");
+                  }});
+    shots.append({u"zrforms-keyboard.png"_s, u"TZR_DLL_TKeyboard"_s, [] { QDLLTSKEY("Podaj tekst", 0); },
+                  [](ModalWindow& w) {
+                      w.click(u"Key2_4"_s);
+                      w.click(u"Key2_2"_s);
+                  }});
+    shots.append({u"zrforms-keyboard-shifted.png"_s, u"TZR_DLL_TKeyboard"_s, [] { QDLLTSKEY("Podaj Has\xb3o", 1); },
+                  [](ModalWindow& w) {
+                      w.click(u"Key2_4"_s);
+                      w.click(u"Key2_2"_s);
+                      w.click(u"KeyShiftL"_s);
+                  }});
+    shots.append({u"zrforms-eurekaset.png"_s, u"TZR_DLL_LOG_EurekaSet"_s, [] { QDLLLOG_EUREKASET(); }});
+
+    int failures = 0;
+    for (const Shot& shot : shots) {
+        if (!take(shot, folder)) {
+            std::cerr << "not saved: " << shot.file.toStdString() << '\n';
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
