@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     if (const std::optional<int> code = tv::app::CrashWindow::answer(argc, argv))
         return *code;
     tv::app::CrashReporter::installForProgram();
-    tv::app::CrashReporter::testCheckpoint();
+    tv::app::CrashReporter::testCheckpoint("program");
     // The program's one services object, handed to everything that needs it.
     tv::TVostekPlus services;
     tv::app::TervanaProgram program(services);

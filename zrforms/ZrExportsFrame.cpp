@@ -1,3 +1,4 @@
+#include "frame/ExportGuard.h"
 #include "frame/ZrFrame.h"
 #include "text/Win1250.h"
 #include "zrforms.h"
@@ -9,6 +10,7 @@ namespace {
 
 extern "C" void DllSetPath(int32_t appWindow, const char* settingsFolder)
 {
+    tv::zrforms::ExportGuard::crashCheckpoint("DllSetPath");
     try {
         tv::zrforms::ZrFrame::instance().setPath(appWindow, tv::text::fromWin1250(settingsFolder));
     } catch (...) {

@@ -146,8 +146,13 @@ int openReport(char* path, std::size_t size)
 {
     if (!g_state.folder[0])
         return -1;
-    std::snprintf(path, size, "%s%s-crash-%lld-%d.txt", g_state.folder, g_state.program,
-                  static_cast<long long>(std::time(nullptr)), int(::getpid()));
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "-crash-%lld-%d.txt", static_cast<long long>(std::time(nullptr)),
+                  int(::getpid()));
+    path[0] = '\0';
+    for (const char* part : {static_cast<const char*>(g_state.folder), static_cast<const char*>(g_state.program),
+                             static_cast<const char*>(tail)})
+        std::strncat(path, part, size - std::strlen(path) - 1);
     return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
@@ -319,7 +324,10 @@ void CrashReporter::noteEvent(const QString& line)
 
 void CrashReporter::installForProgram()
 {
-    install(u"tervana"_s, QStringLiteral(TERVANA_VERSION), QCoreApplication::applicationFilePath());
+    // Under tests nobody could close the error window of a second start.
+    const bool testing = qgetenv("TERVANA_TESTING") == "1";
+    install(u"tervana"_s, QStringLiteral(TERVANA_VERSION),
+            testing ? QString() : QCoreApplication::applicationFilePath());
     setReportFolder(config::AppFolders::applicationData() + u"quorixsoft/"_s);
 }
 
@@ -331,14 +339,14 @@ void CrashReporter::configure(const config::CrashSettings& settings, const QStri
     setSettingsFile(settingsFile);
 }
 
-void CrashReporter::testCheckpoint()
+void CrashReporter::testCheckpoint(const char* stage)
 {
     if (qgetenv("TERVANA_TESTING") != "1")
         return;
     const QByteArray wanted = qgetenv("TERVANA_TEST_CRASH");
-    if (wanted == "program:segv")
+    if (wanted == QByteArray(stage) + ":segv")
         tervanaTestFault();
-    if (wanted == "program:throw")
+    if (wanted == QByteArray(stage) + ":throw")
         tervanaTestThrow();
 }
 

@@ -36,8 +36,9 @@ public:
     static constexpr int kKeptEvents = 20;
 
     // Test hook, honoured only under TERVANA_TESTING=1: TERVANA_TEST_CRASH
-    // "program:segv" faults and "program:throw" throws an exception nobody catches.
-    static void testCheckpoint();
+    // "<stage>:segv" faults and "<stage>:throw" throws an exception nobody
+    // catches ("program" at the start, "started" once the settings apply).
+    static void testCheckpoint(const char* stage);
 
     // Installs for this program: its version, the program itself as the
     // error window, reports in the application data folder until the

@@ -109,6 +109,7 @@ void TervanaProgram::applyCrashSettings()
     CrashReporter::configure(config::CrashSettings::read(config.StationIni, users::SecretBox()), config.UserFolder,
                              config.programFolder(), config.StationIni.fileName());
     m_services.Log.setWrittenHook([](const QString& line) { CrashReporter::noteEvent(line); });
+    CrashReporter::testCheckpoint("started");
 }
 
 int TervanaProgram::run()
