@@ -269,7 +269,9 @@ void onTerminate()
 
 [[gnu::noinline]] void tervanaTestFault()
 {
-    ::raise(SIGSEGV);
+    // A real invalid write, so this function is the faulting frame.
+    volatile int* volatile nowhere = nullptr;
+    *nowhere = 1;
 }
 
 [[gnu::noinline]] void tervanaTestThrow()

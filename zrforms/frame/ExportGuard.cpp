@@ -25,7 +25,9 @@ char* g_argv[] = {g_argv0, nullptr};
 // Kept out of line and named, so a crash report's backtrace shows where it faulted.
 [[gnu::noinline]] void zrformsTestFault()
 {
-    std::raise(SIGSEGV);
+    // A real invalid write, so this function is the faulting frame.
+    volatile int* volatile nowhere = nullptr;
+    *nowhere = 1;
 }
 } // namespace
 

@@ -73,7 +73,7 @@ TEST(CrashReport, FaultsAndUncaughtExceptionsInTheProgramAndTheFormsLibrary)
 {
     const Crash crashes[] = {{"program:segv", "tervanaTestFault", "SIGSEGV"},
                              {"program:throw", "tervanaTestThrow", "nieobsłużony wyjątek"},
-                             {"DllSetPath:segv", "DllSetPath", "SIGSEGV"},
+                             {"DllSetPath:segv", "zrformsTestFault", "SIGSEGV"},
                              {"DllSetPath:throw", "DllSetPath", "nieobsłużony wyjątek"}};
     for (const Crash& crash : crashes) {
         tv::test::TempDir data;
