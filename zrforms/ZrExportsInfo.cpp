@@ -51,8 +51,8 @@ void QDLLHtmlFBClose(void)
     });
 }
 
-void QDLLTimeError(double first, double second, const char* caption, const char* title, const char* firstLabel,
-                   const char* secondLabel)
+void QDLLTimeError(double first, double second, const char* caption, const char* title,
+                   const char* firstLabel, const char* secondLabel)
 {
     zrRun("QDLLTimeError", [&] {
         TZR_DLL_InfoTmeError window;

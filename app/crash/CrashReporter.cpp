@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QDir>
+#include <QStandardPaths>
 #include <backtrace.h>
 #include <csignal>
 #include <cstdio>
@@ -150,8 +150,8 @@ int openReport(char* path, std::size_t size)
     std::snprintf(tail, sizeof tail, "-crash-%lld-%d.txt", static_cast<long long>(std::time(nullptr)),
                   int(::getpid()));
     path[0] = '\0';
-    for (const char* part : {static_cast<const char*>(g_state.folder), static_cast<const char*>(g_state.program),
-                             static_cast<const char*>(tail)})
+    for (const char* part : {static_cast<const char*>(g_state.folder),
+                             static_cast<const char*>(g_state.program), static_cast<const char*>(tail)})
         std::strncat(path, part, size - std::strlen(path) - 1);
     return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
@@ -294,7 +294,9 @@ void CrashReporter::install(const QString& programName, const QString& version, 
     stack.ss_sp = g_altStack;
     stack.ss_size = sizeof g_altStack;
     ::sigaltstack(&stack, nullptr);
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onSignal;
     action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);

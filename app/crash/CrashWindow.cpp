@@ -19,17 +19,15 @@ namespace tv::app {
 using namespace Qt::StringLiterals;
 
 CrashWindow::CrashWindow(const QString& reportFile, const config::CrashSettings& settings, QWidget* parent)
-    : QDialog(parent)
-    , m_reportFile(reportFile)
-    , m_recipient(CrashMail::recipient(settings))
+    : QDialog(parent), m_reportFile(reportFile), m_recipient(CrashMail::recipient(settings))
 {
     setObjectName(u"CrashWindow"_s);
     setWindowTitle(u"Błąd programu"_s);
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
     auto* text = new QLabel(u"Program Tervana napotkał błąd, po którym nie może pracować dalej.\n"
-                            u"Raport o błędzie zapisano w pliku:\n"_s
-                                + reportFile,
+                            u"Raport o błędzie zapisano w pliku:\n"_s +
+                                reportFile,
                             this);
     text->setObjectName(u"Label1"_s);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -62,7 +60,8 @@ void CrashWindow::send()
 {
     // The desktop's mail program composes the letter; the user sends it.
     const QString composer = QStandardPaths::findExecutable(u"xdg-email"_s);
-    if (composer.isEmpty() || !QProcess::startDetached(composer, CrashMail::composeArguments(m_recipient, m_reportFile)))
+    if (composer.isEmpty() ||
+        !QProcess::startDetached(composer, CrashMail::composeArguments(m_recipient, m_reportFile)))
         ui::DocumentOpener::instance().open(CrashMail::mailtoUrl(m_recipient, m_reportFile));
 }
 

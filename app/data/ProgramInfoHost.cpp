@@ -5,8 +5,8 @@
 
 namespace tv::app {
 
-int ProgramInfoHost::showHtml(bool cancel, int sizeCode, const QString& caption, const QString& html, int width,
-                              int height)
+int ProgramInfoHost::showHtml(bool cancel, int sizeCode, const QString& caption, const QString& html,
+                              int width, int height)
 {
     return QDLLHtmlLabel(cancel ? 1 : 0, uint8_t(sizeCode), text::toWin1250Lossy(caption).constData(),
                          text::toWin1250Lossy(html).constData(), width, height);

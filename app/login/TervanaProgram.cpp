@@ -1,17 +1,16 @@
 #include "TervanaProgram.h"
 
-#include "config/CrashSettings.h"
-#include "crash/CrashReporter.h"
-#include "users/SecretBox.h"
-
 #include "FirstStart.h"
 #include "LoginController.h"
 #include "TForm1.h"
 #include "TerminationSignals.h"
+#include "config/CrashSettings.h"
+#include "crash/CrashReporter.h"
 #include "data/TPDM.h"
 #include "schema/DatabasePaths.h"
 #include "services/TVostekPlus.h"
 #include "ui/VdxSet.h"
+#include "users/SecretBox.h"
 #include "util/Clock.h"
 
 #include <QApplication>
@@ -106,8 +105,8 @@ bool TervanaProgram::start()
 void TervanaProgram::applyCrashSettings()
 {
     config::TZRConfig& config = m_services.Config;
-    CrashReporter::configure(config::CrashSettings::read(config.StationIni, users::SecretBox()), config.UserFolder,
-                             config.programFolder(), config.StationIni.fileName());
+    CrashReporter::configure(config::CrashSettings::read(config.StationIni, users::SecretBox()),
+                             config.UserFolder, config.programFolder(), config.StationIni.fileName());
     m_services.Log.setWrittenHook([](const QString& line) { CrashReporter::noteEvent(line); });
     CrashReporter::testCheckpoint("started");
 }

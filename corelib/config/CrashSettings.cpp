@@ -78,11 +78,12 @@ bool CrashSettings::write(ini::IniFile& file, const users::SecretBox& box, QStri
         return false;
     }
     const QString s = section();
-    const bool ok = file.writeInteger(s, u"lmode"_s, logPlace) && file.writeString(s, u"userpath"_s, userPath)
-                    && file.writeInteger(s, u"mailmode"_s, mailMode) && file.writeString(s, u"mail"_s, mail)
-                    && file.writeString(s, u"smail"_s, senderMail) && file.writeString(s, u"host"_s, host)
-                    && file.writeInteger(s, u"port"_s, port) && file.writeString(s, u"login"_s, login)
-                    && file.writeString(s, u"pass"_s, stored);
+    const bool ok = file.writeInteger(s, u"lmode"_s, logPlace) &&
+                    file.writeString(s, u"userpath"_s, userPath) &&
+                    file.writeInteger(s, u"mailmode"_s, mailMode) && file.writeString(s, u"mail"_s, mail) &&
+                    file.writeString(s, u"smail"_s, senderMail) && file.writeString(s, u"host"_s, host) &&
+                    file.writeInteger(s, u"port"_s, port) && file.writeString(s, u"login"_s, login) &&
+                    file.writeString(s, u"pass"_s, stored);
     if (!ok && error)
         *error = u"Nie udało się zapisać pliku ustawień "_s + file.fileName();
     return ok;

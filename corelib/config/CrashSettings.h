@@ -47,7 +47,8 @@ struct CrashSettings
     bool write(ini::IniFile& file, const users::SecretBox& box, QString* error = nullptr) const;
 
     // The stored form of the password: sealed for this user; empty stays empty.
-    static QString sealPassword(const QString& password, const users::SecretBox& box, QString* error = nullptr);
+    static QString sealPassword(const QString& password, const users::SecretBox& box,
+                                QString* error = nullptr);
     // Sealed values are opened; anything else is the older form, every
     // Windows-1250 byte inverted (its own inverse).
     static QString openPassword(const QString& stored, const users::SecretBox& box);

@@ -69,19 +69,19 @@ int main(int argc, char** argv)
     QList<Shot> shots;
     shots.append({u"zrforms-edytorsql.png"_s, u"TZR_DLL_EdytorSQL"_s, [handle] { QDLLEdytorSQL(handle); },
                   [](ModalWindow& w) {
-                      w.find<QPlainTextEdit>(u"SynEdit1"_s)->setPlainText(
-                          u"select ID, NAZWA, DODANO from P_PROD\nwhere DODANO >= :pdt1"_s);
+                      w.find<QPlainTextEdit>(u"SynEdit1"_s)
+                          ->setPlainText(u"select ID, NAZWA, DODANO from P_PROD\nwhere DODANO >= :pdt1"_s);
                       w.click(u"XiButton2"_s);
                   }});
     for (int code : {0, 1, 2, 3, 99}) {
-        shots.append({u"zrforms-htmllabel-size%1.png"_s.arg(code), u"TZR_DLL_InfoHTMLLabel"_s,
-                      [code, html] {
-                          QDLLHtmlLabel(1, uint8_t(code), "Informacja", tv::text::toWin1250Lossy(html).constData(), 420, 260);
+        shots.append({u"zrforms-htmllabel-size%1.png"_s.arg(code), u"TZR_DLL_InfoHTMLLabel"_s, [code, html] {
+                          QDLLHtmlLabel(1, uint8_t(code), "Informacja",
+                                        tv::text::toWin1250Lossy(html).constData(), 420, 260);
                       }});
     }
     shots.append({u"zrforms-timeerror.png"_s, u"TZR_DLL_InfoTmeError"_s, [] {
-                      const double server = tv::util::DayCount::fromDateTime(
-                          QDateTime(QDate(2025, 3, 1), QTime(8, 0, 0)));
+                      const double server =
+                          tv::util::DayCount::fromDateTime(QDateTime(QDate(2025, 3, 1), QTime(8, 0, 0)));
                       QDLLTimeError(server, server + 0.0125, "Niezgodny czas", "ALERROR !!!!!!",
                                     "Czas serwera:", "Czas stanowiska:");
                   }});
@@ -90,7 +90,8 @@ int main(int argc, char** argv)
                       w.click(u"Key2_4"_s);
                       w.click(u"Key2_2"_s);
                   }});
-    shots.append({u"zrforms-keyboard-shifted.png"_s, u"TZR_DLL_TKeyboard"_s, [] { QDLLTSKEY("Podaj Has\xb3o", 1); },
+    shots.append({u"zrforms-keyboard-shifted.png"_s, u"TZR_DLL_TKeyboard"_s,
+                  [] { QDLLTSKEY("Podaj Has\xb3o", 1); },
                   [](ModalWindow& w) {
                       w.click(u"Key2_4"_s);
                       w.click(u"Key2_2"_s);

@@ -30,9 +30,7 @@ QLineEdit* edit(QWidget* parent, const QString& name)
 
 TZR_DLL_LOG_EurekaSet::TZR_DLL_LOG_EurekaSet(ini::IniFile& settings, const users::SecretBox& box,
                                              QWidget* parent)
-    : QDialog(parent, Qt::Tool)
-    , m_settings(settings)
-    , m_box(box)
+    : QDialog(parent, Qt::Tool), m_settings(settings), m_box(box)
 {
     setObjectName(u"TZR_DLL_LOG_EurekaSet"_s);
     setModal(true);
@@ -65,8 +63,9 @@ TZR_DLL_LOG_EurekaSet::TZR_DLL_LOG_EurekaSet(ini::IniFile& settings, const users
     placeBox->setObjectName(u"GroupBox1"_s);
     m_place = new QComboBox(placeBox);
     m_place->setObjectName(u"ComboBox1"_s);
-    m_place->addItems({u"Nie zapisuj pliku logu"_s, u"W katalogu danych aplikacji"_s, u"W katalogu aplikacji"_s,
-                       u"W katalogu Moje Dokumenty"_s, u"W katalogu wskazanym niżej"_s});
+    m_place->addItems({u"Nie zapisuj pliku logu"_s, u"W katalogu danych aplikacji"_s,
+                       u"W katalogu aplikacji"_s, u"W katalogu Moje Dokumenty"_s,
+                       u"W katalogu wskazanym niżej"_s});
     m_folder = edit(placeBox, u"Edit1"_s);
     auto* placeRow = new QVBoxLayout(placeBox);
     placeRow->addWidget(m_place);
@@ -76,8 +75,8 @@ TZR_DLL_LOG_EurekaSet::TZR_DLL_LOG_EurekaSet(ini::IniFile& settings, const users
     mailBox->setObjectName(u"GroupBox2"_s);
     m_mailMode = new QComboBox(mailBox);
     m_mailMode->setObjectName(u"ComboBox2"_s);
-    m_mailMode->addItems({u"Nie wysyłaj"_s, u"Wyślij do producenta"_s,
-                          u"Wyślij na mój adres - sam wyśle do producenta"_s});
+    m_mailMode->addItems(
+        {u"Nie wysyłaj"_s, u"Wyślij do producenta"_s, u"Wyślij na mój adres - sam wyśle do producenta"_s});
     auto* ownLabel = new QLabel(u"Mój adres pod który należy wysłać  raport"_s, mailBox);
     ownLabel->setObjectName(u"Label3"_s);
     m_mail = edit(mailBox, u"Edit2"_s);

@@ -1,7 +1,6 @@
 #include "frame/ExportGuard.h"
 
 #include "frame/TestWindowScript.h"
-
 #include "text/Win1250.h"
 #include "ui/VdxSet.h"
 #include "util/AppError.h"

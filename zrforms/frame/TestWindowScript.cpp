@@ -19,8 +19,7 @@ TestWindowScript* TestWindowScript::startIfAsked()
 }
 
 TestWindowScript::TestWindowScript(QStringList actions)
-    : QObject(QCoreApplication::instance())
-    , m_actions(std::move(actions))
+    : QObject(QCoreApplication::instance()), m_actions(std::move(actions))
 {
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, &TestWindowScript::poll);
@@ -36,7 +35,8 @@ void TestWindowScript::poll()
     // Acted on from the event loop, not from this timer: an action may open
     // another modal window, and a timer never fires inside its own slot.
     QMetaObject::invokeMethod(
-        this, [this, action = m_actions.takeFirst(), target = QPointer<QWidget>(window)] { act(target, action); },
+        this,
+        [this, action = m_actions.takeFirst(), target = QPointer<QWidget>(window)] { act(target, action); },
         Qt::QueuedConnection);
 }
 

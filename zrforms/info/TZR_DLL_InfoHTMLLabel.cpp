@@ -20,11 +20,16 @@ constexpr int kMargin = 5;
 // The pictures the texts name as imgx0..imgx9.
 QList<QPixmap> messagePictures(const QStyle* style)
 {
-    const QStyle::StandardPixmap kinds[] = {
-        QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
-        QStyle::SP_MessageBoxQuestion,    QStyle::SP_DialogApplyButton, QStyle::SP_DialogCancelButton,
-        QStyle::SP_FileIcon,              QStyle::SP_DirIcon,           QStyle::SP_ComputerIcon,
-        QStyle::SP_DriveHDIcon};
+    const QStyle::StandardPixmap kinds[] = {QStyle::SP_MessageBoxInformation,
+                                            QStyle::SP_MessageBoxWarning,
+                                            QStyle::SP_MessageBoxCritical,
+                                            QStyle::SP_MessageBoxQuestion,
+                                            QStyle::SP_DialogApplyButton,
+                                            QStyle::SP_DialogCancelButton,
+                                            QStyle::SP_FileIcon,
+                                            QStyle::SP_DirIcon,
+                                            QStyle::SP_ComputerIcon,
+                                            QStyle::SP_DriveHDIcon};
     QList<QPixmap> pictures;
     for (const auto kind : kinds)
         pictures.append(style->standardIcon(kind).pixmap(16, 16));
@@ -32,8 +37,7 @@ QList<QPixmap> messagePictures(const QStyle* style)
 }
 } // namespace
 
-TZR_DLL_InfoHTMLLabel::TZR_DLL_InfoHTMLLabel(QWidget* parent)
-    : QDialog(parent, Qt::Tool)
+TZR_DLL_InfoHTMLLabel::TZR_DLL_InfoHTMLLabel(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(u"TZR_DLL_InfoHTMLLabel"_s);
     setModal(true);

@@ -12,8 +12,7 @@ namespace tv::zrforms {
 
 using namespace Qt::StringLiterals;
 
-TZR_DLL_InfoTmeError::TZR_DLL_InfoTmeError(QWidget* parent)
-    : QDialog(parent, Qt::Tool)
+TZR_DLL_InfoTmeError::TZR_DLL_InfoTmeError(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(u"TZR_DLL_InfoTmeError"_s);
     setModal(true);

@@ -11,8 +11,7 @@ namespace tv::zrforms {
 
 using namespace Qt::StringLiterals;
 
-TZR_DLL_Info_BHTML::TZR_DLL_Info_BHTML(QWidget* parent)
-    : QDialog(parent)
+TZR_DLL_Info_BHTML::TZR_DLL_Info_BHTML(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"TZR_DLL_Info_BHTML"_s);
     resize(523, 425);

@@ -17,8 +17,7 @@ const QString kActiveStyle = u"QPushButton { font-size: 16pt; color: #d00000; fo
                              u" QPushButton:pressed { background: #d00000; color: white; }"_s;
 } // namespace
 
-TKeyboard::TKeyboard(QWidget* parent)
-    : QFrame(parent)
+TKeyboard::TKeyboard(QWidget* parent) : QFrame(parent)
 {
     setObjectName(u"TKeyboard1"_s);
     setFrameShape(QFrame::NoFrame);
@@ -65,8 +64,9 @@ void TKeyboard::refreshCaptions()
         const KeyDef& key = keys.at(i);
         QPushButton* button = m_buttons.at(i);
         button->setText(m_state.caption(key).replace(u'&', u"&&"_s));
-        const bool active = ((key.kind == Kind::ShiftLeft || key.kind == Kind::ShiftRight) && m_state.shift())
-                            || (key.kind == Kind::Caps && m_state.caps());
+        const bool active =
+            ((key.kind == Kind::ShiftLeft || key.kind == Kind::ShiftRight) && m_state.shift()) ||
+            (key.kind == Kind::Caps && m_state.caps());
         button->setStyleSheet(active ? kActiveStyle : kKeyStyle);
         button->setProperty("active", active);
     }

@@ -11,8 +11,7 @@ namespace tv::zrforms {
 
 using namespace Qt::StringLiterals;
 
-TZR_DLL_TKeyboard::TZR_DLL_TKeyboard(QWidget* parent)
-    : QDialog(parent, Qt::Tool)
+TZR_DLL_TKeyboard::TZR_DLL_TKeyboard(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(u"TZR_DLL_TKeyboard"_s);
     setModal(true);

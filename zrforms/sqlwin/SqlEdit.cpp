@@ -8,8 +8,7 @@
 
 namespace tv::zrforms {
 
-SqlEdit::SqlEdit(QWidget* parent)
-    : QPlainTextEdit(parent)
+SqlEdit::SqlEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -19,8 +18,8 @@ SqlEdit::SqlEdit(QWidget* parent)
 void SqlEdit::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
-    const int x = int(fontMetrics().horizontalAdvance(QString(kRightMargin, QChar(u'x'))))
-                  + int(document()->documentMargin()) - horizontalScrollBar()->value();
+    const int x = int(fontMetrics().horizontalAdvance(QString(kRightMargin, QChar(u'x')))) +
+                  int(document()->documentMargin()) - horizontalScrollBar()->value();
     QPainter painter(viewport());
     painter.setPen(QColor(192, 192, 192));
     painter.drawLine(x, 0, x, viewport()->height());

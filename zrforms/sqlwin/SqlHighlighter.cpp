@@ -22,23 +22,22 @@ QTextCharFormat charFormat(const QColor& colour, bool bold = false, bool italic 
 const QStringList& SqlHighlighter::keywords()
 {
     static const QStringList words = {
-        u"ADD"_s,      u"ALL"_s,       u"ALTER"_s,    u"AND"_s,      u"ANY"_s,      u"AS"_s,
-        u"ASC"_s,      u"AVG"_s,       u"BETWEEN"_s,  u"BY"_s,       u"CASE"_s,     u"CAST"_s,
-        u"COUNT"_s,    u"CREATE"_s,    u"CROSS"_s,    u"DELETE"_s,   u"DESC"_s,     u"DISTINCT"_s,
-        u"DROP"_s,     u"ELSE"_s,      u"END"_s,      u"EXISTS"_s,   u"FIRST"_s,    u"FROM"_s,
-        u"FULL"_s,     u"GROUP"_s,     u"HAVING"_s,   u"IN"_s,       u"INNER"_s,    u"INSERT"_s,
-        u"INTO"_s,     u"IS"_s,        u"JOIN"_s,     u"LEFT"_s,     u"LIKE"_s,     u"MAX"_s,
-        u"MIN"_s,      u"NOT"_s,       u"NULL"_s,     u"ON"_s,       u"OR"_s,       u"ORDER"_s,
-        u"OUTER"_s,    u"RIGHT"_s,     u"ROWS"_s,     u"SELECT"_s,   u"SET"_s,      u"SKIP"_s,
-        u"SOME"_s,     u"STARTING"_s,  u"SUM"_s,      u"TABLE"_s,    u"THEN"_s,     u"UNION"_s,
-        u"UPDATE"_s,   u"UPPER"_s,     u"VALUES"_s,   u"VIEW"_s,     u"WHEN"_s,     u"WHERE"_s,
-        u"WITH"_s,     u"CONTAINING"_s, u"COALESCE"_s, u"EXTRACT"_s, u"SUBSTRING"_s, u"TRIM"_s};
+        u"ADD"_s,      u"ALL"_s,       u"ALTER"_s, u"AND"_s,      u"ANY"_s,   u"AS"_s,         u"ASC"_s,
+        u"AVG"_s,      u"BETWEEN"_s,   u"BY"_s,    u"CASE"_s,     u"CAST"_s,  u"COUNT"_s,      u"CREATE"_s,
+        u"CROSS"_s,    u"DELETE"_s,    u"DESC"_s,  u"DISTINCT"_s, u"DROP"_s,  u"ELSE"_s,       u"END"_s,
+        u"EXISTS"_s,   u"FIRST"_s,     u"FROM"_s,  u"FULL"_s,     u"GROUP"_s, u"HAVING"_s,     u"IN"_s,
+        u"INNER"_s,    u"INSERT"_s,    u"INTO"_s,  u"IS"_s,       u"JOIN"_s,  u"LEFT"_s,       u"LIKE"_s,
+        u"MAX"_s,      u"MIN"_s,       u"NOT"_s,   u"NULL"_s,     u"ON"_s,    u"OR"_s,         u"ORDER"_s,
+        u"OUTER"_s,    u"RIGHT"_s,     u"ROWS"_s,  u"SELECT"_s,   u"SET"_s,   u"SKIP"_s,       u"SOME"_s,
+        u"STARTING"_s, u"SUM"_s,       u"TABLE"_s, u"THEN"_s,     u"UNION"_s, u"UPDATE"_s,     u"UPPER"_s,
+        u"VALUES"_s,   u"VIEW"_s,      u"WHEN"_s,  u"WHERE"_s,    u"WITH"_s,  u"CONTAINING"_s, u"COALESCE"_s,
+        u"EXTRACT"_s,  u"SUBSTRING"_s, u"TRIM"_s};
     return words;
 }
 
 SqlHighlighter::SqlHighlighter(QTextDocument* document)
-    : QSyntaxHighlighter(document)
-    , m_keyword(u"\\b("_s + keywords().join(u'|') + u")\\b"_s, QRegularExpression::CaseInsensitiveOption)
+    : QSyntaxHighlighter(document),
+      m_keyword(u"\\b("_s + keywords().join(u'|') + u")\\b"_s, QRegularExpression::CaseInsensitiveOption)
 {
 }
 

@@ -19,8 +19,7 @@ constexpr int kIdleRollbackMs = 5 * 60 * 1000;
 } // namespace
 
 SqlLookup::SqlLookup(db::DbHandle handle)
-    : m_transaction(m_connection, readOnly())
-    , m_dataset(m_connection, m_transaction)
+    : m_transaction(m_connection, readOnly()), m_dataset(m_connection, m_transaction)
 {
     // Handle 0 leaves the window without a connection: its first query fails.
     if (handle != 0)

@@ -17,8 +17,7 @@ namespace tv::zrforms {
 using namespace Qt::StringLiterals;
 
 TZR_DLL_EdytorSQL::TZR_DLL_EdytorSQL(db::DbHandle handle, QWidget* parent)
-    : QDialog(parent)
-    , m_lookup(std::make_unique<SqlLookup>(handle))
+    : QDialog(parent), m_lookup(std::make_unique<SqlLookup>(handle))
 {
     setObjectName(u"TZR_DLL_EdytorSQL"_s);
     setModal(true);

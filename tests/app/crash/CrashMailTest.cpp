@@ -23,10 +23,12 @@ TEST(CrashMail, RecipientForEachMailingChoice)
 
 TEST(CrashMail, TheReportIsAttachedAndTheAddressFilled)
 {
-    const QStringList args = CrashMail::composeArguments(u"ja@zaklad.pl"_s, u"/tmp/r/tervana-crash-1-2.txt"_s);
+    const QStringList args =
+        CrashMail::composeArguments(u"ja@zaklad.pl"_s, u"/tmp/r/tervana-crash-1-2.txt"_s);
     EXPECT_EQ(args.last(), u"ja@zaklad.pl"_s);
     const auto attach = args.indexOf(u"--attach"_s);
     ASSERT_GE(attach, 0);
     EXPECT_EQ(args.at(attach + 1), u"/tmp/r/tervana-crash-1-2.txt"_s);
-    EXPECT_TRUE(CrashMail::mailtoUrl(u"ja@zaklad.pl"_s, u"/tmp/r/x.txt"_s).startsWith(u"mailto:ja@zaklad.pl?"_s));
+    EXPECT_TRUE(
+        CrashMail::mailtoUrl(u"ja@zaklad.pl"_s, u"/tmp/r/x.txt"_s).startsWith(u"mailto:ja@zaklad.pl?"_s));
 }

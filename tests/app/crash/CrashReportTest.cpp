@@ -37,7 +37,8 @@ QProcessEnvironment environment(const QString& dataDir)
 // Runs the program with the trigger on databases made by the database tool
 // (so that no first-start notice waits for a click); the report files it
 // left in folder.
-QStringList crashProgram(const QString& dataDir, const QString& trigger, const QString& folder, int& exitStatus)
+QStringList crashProgram(const QString& dataDir, const QString& trigger, const QString& folder,
+                         int& exitStatus)
 {
     QProcess tool;
     tool.setProcessEnvironment(environment(dataDir));

@@ -98,12 +98,8 @@ TEST_F(CrashSettingsTest, ReportFolderForEveryLogPlace)
         QString userPath;
         QString folder;
     };
-    const Case cases[] = {{0, {}, {}},
-                          {1, {}, u"/data/"_s},
-                          {2, {}, u"/prog/"_s},
-                          {3, {}, u"/docs/"_s},
-                          {4, u"/mine"_s, u"/mine/"_s},
-                          {4, {}, u"/data/"_s},
+    const Case cases[] = {{0, {}, {}},          {1, {}, u"/data/"_s},         {2, {}, u"/prog/"_s},
+                          {3, {}, u"/docs/"_s}, {4, u"/mine"_s, u"/mine/"_s}, {4, {}, u"/data/"_s},
                           {7, {}, u"/data/"_s}};
     for (const Case& c : cases) {
         CrashSettings s;

@@ -25,8 +25,8 @@ protected:
 
     QString settingsFile() const
     {
-        return m_dir.path() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-               + u"Sets.ini"_s;
+        return m_dir.path() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+               u"Sets.ini"_s;
     }
     QString stored(const QString& key) const
     {
@@ -66,8 +66,10 @@ TEST_F(CrashSettingsApiTest, EmptyFileShowsEveryDefault)
         w.click(u"XiButton2"_s);
     });
     EXPECT_EQ(QDLLLOG_EUREKASET(), 0);
-    EXPECT_EQ(shown, (QStringList{u"1"_s, u"0"_s, u"25"_s, {}, {}, {}, {}, {}, {},
-                                  u"EurekaLog dla oprogramowania Quorix"_s}));
+    EXPECT_EQ(
+        shown,
+        (QStringList{
+            u"1"_s, u"0"_s, u"25"_s, {}, {}, {}, {}, {}, {}, u"EurekaLog dla oprogramowania Quorix"_s}));
     EXPECT_FALSE(QFileInfo::exists(settingsFile()));
 }
 

@@ -10,11 +10,16 @@ namespace {
 
 const QSet<QString>& exportTable()
 {
-    static const QSet<QString> names = {
-        u"DllSetPath"_s,      u"MyVer"_s,         u"QDLLBFILE_LF"_s,  u"QDLLFOTO_LI"_s,       u"QDLLEdytorSQL"_s,
-        u"QDLLHtmlLabel"_s,   u"QDLLHtmlFB"_s,    u"QDLLHtmlFBClose"_s, u"QDLLTimeError"_s,   u"QDLLTSKEY"_s,
-        u"QDLLLOG_EUREKASET"_s, u"QDLLUSER_F1"_s, u"QDLLUSER_LIST"_s, u"QDLLUSER_AUTOLSET"_s, u"QDLLUSER_ALERT"_s,
-        u"QDLLSl_1"_s,        u"QDLLSlEX"_s,      u"QDLLSlMEMO"_s,    u"QDLLLog1View"_s};
+    static const QSet<QString> names = {u"DllSetPath"_s,        u"MyVer"_s,
+                                        u"QDLLBFILE_LF"_s,      u"QDLLFOTO_LI"_s,
+                                        u"QDLLEdytorSQL"_s,     u"QDLLHtmlLabel"_s,
+                                        u"QDLLHtmlFB"_s,        u"QDLLHtmlFBClose"_s,
+                                        u"QDLLTimeError"_s,     u"QDLLTSKEY"_s,
+                                        u"QDLLLOG_EUREKASET"_s, u"QDLLUSER_F1"_s,
+                                        u"QDLLUSER_LIST"_s,     u"QDLLUSER_AUTOLSET"_s,
+                                        u"QDLLUSER_ALERT"_s,    u"QDLLSl_1"_s,
+                                        u"QDLLSlEX"_s,          u"QDLLSlMEMO"_s,
+                                        u"QDLLLog1View"_s};
     return names;
 }
 

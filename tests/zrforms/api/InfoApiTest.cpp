@@ -20,10 +20,14 @@ TEST(HtmlLabelApi, SizeForEachSizeCode)
         int height;
         QSize size;
     };
-    const Case cases[] = {{0, 0, 0, {500, 450}},  {1, 0, 0, {500, 200}},     {2, 0, 0, {1000, 200}},
-                          {3, 0, 0, {1000, 450}}, {99, 300, 150, {300, 150}},
+    const Case cases[] = {{0, 0, 0, {500, 450}},
+                          {1, 0, 0, {500, 200}},
+                          {2, 0, 0, {1000, 200}},
+                          {3, 0, 0, {1000, 450}},
+                          {99, 300, 150, {300, 150}},
                           // An unknown code: only the buttons' room, never an invisible modal window.
-                          {5, 300, 150, {209, 51}},   {99, 10, 10, {209, 51}}};
+                          {5, 300, 150, {209, 51}},
+                          {99, 10, 10, {209, 51}}};
     for (const Case& c : cases) {
         ModalDriver driver;
         QSize size;

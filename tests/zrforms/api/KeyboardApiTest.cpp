@@ -28,8 +28,8 @@ TEST(KeyboardApi, KeysTypeIntoTheEditBoxAndOkReturnsTheText)
         w.click(u"Key2_0"_s);    // q
         w.click(u"KeyShiftL"_s); // one capital
         shiftedCaption = w.text(u"Key1_1"_s);
-        w.click(u"Key2_1"_s);    // W
-        w.click(u"Key1_1"_s);    // 1, shift was cleared by W
+        w.click(u"Key2_1"_s); // W
+        w.click(u"Key1_1"_s); // 1, shift was cleared by W
         w.click(u"KeySpace"_s);
         w.click(u"KeyCaps"_s);
         capsStyle = w.control(u"KeyCaps"_s)->styleSheet();
@@ -37,7 +37,7 @@ TEST(KeyboardApi, KeysTypeIntoTheEditBoxAndOkReturnsTheText)
         w.click(u"KeyShiftR"_s); // shift under caps: normal form
         w.click(u"Key1_2"_s);    // 2
         w.click(u"KeyBack"_s);
-        w.click(u"Key4_9"_s);    // ? (caps shows the shifted captions)
+        w.click(u"Key4_9"_s); // ? (caps shows the shifted captions)
         w.click(u"XiButton1"_s);
     });
     EXPECT_EQ(keyboard("Podaj tekst", 0), u"qW1 A?"_s);

@@ -82,8 +82,8 @@ int main(int argc, char** argv)
     TimeErrorFn timeError = (TimeErrorFn)must(zr, "QDLLTimeError");
     TskeyFn tskey = (TskeyFn)must(zr, "QDLLTSKEY");
     EurekaSetFn eurekaSet = (EurekaSetFn)must(zr, "QDLLLOG_EUREKASET");
-    if (!setPath || !myVer || !edytorSql || !htmlLabel || !htmlFb || !htmlFbClose || !timeError || !tskey
-        || !eurekaSet)
+    if (!setPath || !myVer || !edytorSql || !htmlLabel || !htmlFb || !htmlFbClose || !timeError || !tskey ||
+        !eurekaSet)
         return 4;
 
     printf("MyVer=%d\n", myVer());

@@ -12,7 +12,7 @@ TEST(HtmlInfoText, SizeForEverySizeCode)
         int code;
         QSize size;
     };
-    const Case cases[] = {{0, {500, 450}}, {1, {500, 200}}, {2, {1000, 200}}, {3, {1000, 450}},
+    const Case cases[] = {{0, {500, 450}},  {1, {500, 200}}, {2, {1000, 200}}, {3, {1000, 450}},
                           {99, {300, 150}}, {5, {0, 0}},     {4, {0, 0}},      {98, {0, 0}}};
     for (const Case& c : cases)
         EXPECT_EQ(HtmlInfoText::sizeForCode(c.code, 300, 150), c.size) << c.code;
