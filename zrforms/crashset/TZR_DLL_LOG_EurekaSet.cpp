@@ -6,7 +6,7 @@
 #include "ui/VdxSet.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,9 +67,9 @@ TZR_DLL_LOG_EurekaSet::TZR_DLL_LOG_EurekaSet(ini::IniFile& settings, const users
                        u"W katalogu aplikacji"_s, u"W katalogu Moje Dokumenty"_s,
                        u"W katalogu wskazanym niżej"_s});
     m_folder = edit(placeBox, u"Edit1"_s);
-    auto* placeRow = new QVBoxLayout(placeBox);
+    auto* placeRow = new QHBoxLayout(placeBox);
     placeRow->addWidget(m_place);
-    placeRow->addWidget(m_folder);
+    placeRow->addWidget(m_folder, 1);
 
     auto* mailBox = new QGroupBox(u"Wysyłanie listu E-Mail z raportem"_s, this);
     mailBox->setObjectName(u"GroupBox2"_s);
@@ -80,10 +80,10 @@ TZR_DLL_LOG_EurekaSet::TZR_DLL_LOG_EurekaSet(ini::IniFile& settings, const users
     auto* ownLabel = new QLabel(u"Mój adres pod który należy wysłać  raport"_s, mailBox);
     ownLabel->setObjectName(u"Label3"_s);
     m_mail = edit(mailBox, u"Edit2"_s);
-    auto* mailRow = new QVBoxLayout(mailBox);
-    mailRow->addWidget(m_mailMode);
-    mailRow->addWidget(ownLabel);
-    mailRow->addWidget(m_mail);
+    auto* mailRow = new QGridLayout(mailBox);
+    mailRow->addWidget(m_mailMode, 0, 0, 1, 2);
+    mailRow->addWidget(ownLabel, 1, 0);
+    mailRow->addWidget(m_mail, 1, 1);
 
     auto* accountBox = new QGroupBox(u"Parametry konta z którego należy wysłać raport"_s, this);
     accountBox->setObjectName(u"GroupBox3"_s);
@@ -96,12 +96,16 @@ TZR_DLL_LOG_EurekaSet::TZR_DLL_LOG_EurekaSet(ini::IniFile& settings, const users
     m_password = edit(accountBox, u"Edit6"_s);
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setStyleSheet(u"QLineEdit { lineedit-password-character: 35; }"_s);
-    auto* account = new QFormLayout(accountBox);
-    account->addRow(u"Adres Mail"_s, m_senderMail);
-    account->addRow(u"Host"_s, m_host);
-    account->addRow(u"Port"_s, m_port);
-    account->addRow(u"Login"_s, m_login);
-    account->addRow(u"Hasło"_s, m_password);
+    auto* account = new QGridLayout(accountBox);
+    const auto addBox = [accountBox, account](const QString& caption, QWidget* box, int row, int column) {
+        account->addWidget(new QLabel(caption, accountBox), row, column * 2);
+        account->addWidget(box, row, column * 2 + 1);
+    };
+    addBox(u"Adres Mail"_s, m_senderMail, 0, 0);
+    addBox(u"Host"_s, m_host, 0, 1);
+    addBox(u"Port"_s, m_port, 1, 0);
+    addBox(u"Login"_s, m_login, 1, 1);
+    addBox(u"Hasło"_s, m_password, 2, 0);
 
     auto* ok = new look::XiButton(u"OK"_s, this);
     ok->setObjectName(u"XiButton1"_s);
@@ -112,21 +116,16 @@ TZR_DLL_LOG_EurekaSet::TZR_DLL_LOG_EurekaSet(ini::IniFile& settings, const users
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
-    auto* columns = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(placeBox);
-    left->addWidget(mailBox);
-    left->addStretch(1);
-    columns->addLayout(left, 1);
-    columns->addWidget(accountBox, 1, Qt::AlignTop);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(heading);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 0, 8, 0);
     body->addWidget(note);
-    body->addLayout(columns, 1);
+    body->addWidget(placeBox);
+    body->addWidget(mailBox);
+    body->addWidget(accountBox);
+    body->addStretch(1);
     body->addLayout(buttons);
     layout->addLayout(body, 1);
 

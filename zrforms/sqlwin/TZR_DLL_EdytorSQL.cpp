@@ -23,6 +23,7 @@ TZR_DLL_EdytorSQL::TZR_DLL_EdytorSQL(db::DbHandle handle, QWidget* parent)
     setModal(true);
     resize(905, 652);
     setSizeGripEnabled(true);
+    setWindowTitle(u"Edytor SQL"_s);
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(u"XDBGrid1"_s);
@@ -52,9 +53,12 @@ TZR_DLL_EdytorSQL::TZR_DLL_EdytorSQL(db::DbHandle handle, QWidget* parent)
     run1->setObjectName(u"XiButton2"_s);
     auto* run2 = new look::XiButton(u"Wykonaj"_s, panel);
     run2->setObjectName(u"XiButton3"_s);
+    for (auto* run : {run1, run2})
+        run->setFixedSize(97, 24);
 
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(4, 4, 4, 4);
+    grid->setVerticalSpacing(2);
     grid->addWidget(tables, 0, 0, Qt::AlignTop);
     auto* params = new QHBoxLayout;
     params->addWidget(caption);
