@@ -20,6 +20,7 @@ typedef void (*HtmlFbCloseFn)(void);
 typedef void (*TimeErrorFn)(double, double, const char*, const char*, const char*, const char*);
 typedef const char* (*TskeyFn)(const char*, uint8_t);
 typedef uint8_t (*EurekaSetFn)(void);
+typedef int32_t (*FotoLiFn)(int32_t, int32_t, int32_t, int32_t, const char*);
 
 static void* must(void* library, const char* name)
 {
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
     /* Windows, in order: keyboard typed and confirmed; keyboard cancelled;
        HTML message OK; HTML message Anuluj; time error OK; SQL window on the
        database closed; SQL window on handle 0 closed; crash settings
-       Anuluj; crash settings OK and Tak. */
+       Anuluj; crash settings OK and Tak; photo loader closed. */
     const char* typed = tskey("Podaj tekst", 1);
     printf("QDLLTSKEY=%s\n", typed);
     printf("QDLLHtmlLabel=%d\n", htmlLabel(1, 1, "Informacja", "<b>imgx0 tekst</b>", 0, 0));
@@ -111,6 +112,12 @@ int main(int argc, char** argv)
     printf("QDLLEdytorSQL0=done\n");
     printf("QDLLLOG_EUREKASET=%d\n", eurekaSet());
     printf("QDLLLOG_EUREKASET=%d\n", eurekaSet());
+
+    /* Photo loader on handle 0 (the host attached no photo database),
+       closed with its close box: nothing stored. */
+    FotoLiFn fotoLi = (FotoLiFn)must(zr, "QDLLFOTO_LI");
+    if (fotoLi)
+        printf("QDLLFOTO_LI=%d\n", fotoLi(0, 1, 1, 0, "Zdj\xea" "cie"));
     fflush(stdout);
 
     if (db) {
