@@ -117,7 +117,9 @@ int main(int argc, char** argv)
        closed with its close box: nothing stored. */
     FotoLiFn fotoLi = (FotoLiFn)must(zr, "QDLLFOTO_LI");
     if (fotoLi)
-        printf("QDLLFOTO_LI=%d\n", fotoLi(0, 1, 1, 0, "Zdj\xea" "cie"));
+        printf("QDLLFOTO_LI=%d\n", fotoLi(0, 1, 1, 0,
+                                          "Zdj\xea"
+                                          "cie"));
     fflush(stdout);
 
     if (db) {
