@@ -3,8 +3,8 @@
 #include "config/InstallSettings.h"
 #include "data/ProgramConfigHost.h"
 #include "data/ProgramDbToolsHost.h"
-#include "data/ProgramPhotoLoader.h"
 #include "data/ProgramInfoHost.h"
+#include "data/ProgramPhotoLoader.h"
 #include "data/ProgramUsersHost.h"
 
 #include <memory>

@@ -55,11 +55,10 @@ TEST_F(CHostTest, EveryExportMainPathsAndCancels)
     // One action per window, in the order the host opens them.
     const QStringList lines = runHost(u"type:Ab1;ok;cancel;cancel;ok;close;close;cancel;ok;ok;close"_s);
     ASSERT_EQ(m_exitCode, 0) << m_stderr.toStdString();
-    EXPECT_EQ(lines,
-              (QStringList{u"attached=1"_s, u"MyVer=2"_s, u"QDLLTSKEY=Ab1"_s, u"QDLLHtmlLabel=1"_s,
-                           u"QDLLHtmlLabel=0"_s, u"kept=Ab1"_s, u"QDLLTSKEY="_s, u"QDLLTimeError=done"_s,
-                           u"QDLLHtmlFB=0"_s, u"QDLLHtmlFBClose=done"_s, u"QDLLEdytorSQL=done"_s,
-                           u"QDLLEdytorSQL0=done"_s, u"QDLLLOG_EUREKASET=0"_s, u"QDLLLOG_EUREKASET=1"_s,
-                                  u"QDLLFOTO_LI=0"_s}))
+    EXPECT_EQ(lines, (QStringList{u"attached=1"_s, u"MyVer=2"_s, u"QDLLTSKEY=Ab1"_s, u"QDLLHtmlLabel=1"_s,
+                                  u"QDLLHtmlLabel=0"_s, u"kept=Ab1"_s, u"QDLLTSKEY="_s,
+                                  u"QDLLTimeError=done"_s, u"QDLLHtmlFB=0"_s, u"QDLLHtmlFBClose=done"_s,
+                                  u"QDLLEdytorSQL=done"_s, u"QDLLEdytorSQL0=done"_s, u"QDLLLOG_EUREKASET=0"_s,
+                                  u"QDLLLOG_EUREKASET=1"_s, u"QDLLFOTO_LI=0"_s}))
         << m_stderr.toStdString();
 }
