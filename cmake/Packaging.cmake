@@ -72,7 +72,7 @@ na jednym stanowisku z wbudowanym silnikiem albo na serwerze.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${TERVANA_PACKAGE_DIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-utils, fonts-liberation2, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-utils, fonts-liberation2, qt6-image-formats-plugins, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
