@@ -1,6 +1,7 @@
 #include "HtmlLabel.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -58,11 +59,12 @@ public:
         }
         HtmlLabel::Run* last = m_runs.isEmpty() ? nullptr : &m_runs.last();
         if (last && last->image < 0 && last->bold == style.bold && last->colour == style.colour &&
-            last->rect.top() == m_y && last->rect.right() + 1 == m_x) {
+            last->link == style.link && last->rect.top() == m_y && last->rect.right() + 1 == m_x) {
             last->text += text;
             last->rect.setWidth(last->rect.width() + advance);
         } else {
-            m_runs.append({text, QRect(m_x, m_y, advance, m_lineHeight), style.bold, style.colour, -1});
+            m_runs.append(
+                {text, QRect(m_x, m_y, advance, m_lineHeight), style.bold, style.colour, -1, style.link});
         }
         m_x += advance;
     }
@@ -168,10 +170,27 @@ void HtmlLabel::paintEvent(QPaintEvent*)
                 painter.drawPixmap(run.rect.topLeft(), m_images.at(run.image));
             continue;
         }
-        painter.setFont(run.bold ? boldFont : font());
-        painter.setPen(run.colour.isValid() ? run.colour : palette().color(foregroundRole()));
+        QFont runFont = run.bold ? boldFont : font();
+        runFont.setUnderline(!run.link.isEmpty());
+        painter.setFont(runFont);
+        const QColor plain =
+            run.link.isEmpty() ? palette().color(foregroundRole()) : palette().color(QPalette::Link);
+        painter.setPen(run.colour.isValid() ? run.colour : plain);
         painter.drawText(run.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, run.text);
     }
+}
+
+void HtmlLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        for (const Run& run : layoutRuns(width())) {
+            if (!run.link.isEmpty() && run.rect.contains(event->position().toPoint())) {
+                Q_EMIT linkActivated(run.link);
+                return;
+            }
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace tv::ui

@@ -24,6 +24,7 @@ public:
         bool bold = false;
         QColor colour; // invalid: the palette's text colour
         int image = -1;
+        QString link; // target of a link's text
     };
 
     explicit HtmlLabel(QWidget* parent = nullptr);
@@ -40,8 +41,13 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+Q_SIGNALS:
+    // A click on a link's text.
+    void linkActivated(const QString& target);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QSize imageSize(int index) const;

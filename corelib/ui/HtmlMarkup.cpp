@@ -64,8 +64,10 @@ QList<HtmlToken> parseHtmlMarkup(const QString& html)
     QList<HtmlToken> tokens;
     int boldDepth = 0;
     std::vector<QColor> colours;
+    QString link;
     const auto style = [&](HtmlToken t) {
         t.bold = boldDepth > 0;
+        t.link = link;
         if (!colours.empty())
             t.colour = colours.back();
         return t;
@@ -98,6 +100,8 @@ QList<HtmlToken> parseHtmlMarkup(const QString& html)
                 const QColor c = markupColour(attribute(body, u"color"_s));
                 colours.push_back(c.isValid() ? c : (colours.empty() ? QColor() : colours.back()));
             }
+        } else if (name == u"a") {
+            link = closing ? QString() : attribute(body, u"href"_s);
         } else if (name == u"br" && !closing) {
             tokens.append(style(HtmlToken{HtmlToken::Kind::Break}));
         } else if (name == u"ind" && !closing) {

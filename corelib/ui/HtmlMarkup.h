@@ -23,6 +23,7 @@ struct HtmlToken
     bool bold = false;
     QColor colour; // invalid: the label's own text colour
     int value = 0; // Indent: x in pixels; Image: index into the image list
+    QString link;  // Text inside <a href="...">: its target
 };
 
 // Reads the markup into tokens; entities &amp; &lt; &gt; &quot; &nbsp; become characters.

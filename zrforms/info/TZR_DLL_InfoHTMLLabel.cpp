@@ -3,6 +3,7 @@
 #include "info/HtmlInfoText.h"
 #include "look/XiButton.h"
 #include "ui/HtmlLabel.h"
+#include "ui/MysysWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +45,8 @@ TZR_DLL_InfoHTMLLabel::TZR_DLL_InfoHTMLLabel(QWidget* parent) : QDialog(parent, 
     m_label = new ui::HtmlLabel(this);
     m_label->setObjectName(u"JvHTLabel1"_s);
     m_label->setImages(messagePictures(style()));
+    connect(m_label, &ui::HtmlLabel::linkActivated, this,
+            [](const QString& target) { ui::MysysWindow::OpenUrl(target); });
     m_ok = new look::XiButton(u"OK"_s, this);
     m_ok->setObjectName(u"XiButton1"_s);
     m_cancel = new look::XiButton(u"Anuluj"_s, this);
