@@ -59,6 +59,6 @@ TEST_F(CHostTest, EveryExportMainPathsAndCancels)
                                   u"QDLLHtmlLabel=0"_s, u"kept=Ab1"_s, u"QDLLTSKEY="_s,
                                   u"QDLLTimeError=done"_s, u"QDLLHtmlFB=0"_s, u"QDLLHtmlFBClose=done"_s,
                                   u"QDLLEdytorSQL=done"_s, u"QDLLEdytorSQL0=done"_s, u"QDLLLOG_EUREKASET=0"_s,
-                                  u"QDLLLOG_EUREKASET=1"_s, u"QDLLFOTO_LI=0"_s}))
+                                  u"QDLLLOG_EUREKASET=1"_s, u"QDLLFOTO_LI=0"_s, u"detached=1"_s}))
         << m_stderr.toStdString();
 }

@@ -123,8 +123,9 @@ int main(int argc, char** argv)
     fflush(stdout);
 
     if (db) {
+        /* The handle is still the host's: the windows never detached it. */
         ISC_STATUS_ARRAY status;
-        isc_detach_database(status, &db);
+        printf("detached=%d\n", isc_detach_database(status, &db) == 0);
     }
     /* The libraries stay loaded until exit, like a host that never unloads them. */
     return 0;
