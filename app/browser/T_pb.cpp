@@ -18,6 +18,7 @@
 #include "look/XiButton.h"
 #include "objects/ObjectsTab.h"
 #include "services/TVostekPlus.h"
+#include "tabs/ProductTabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,9 @@ T_pb::T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQue
     m_browser = std::make_unique<ProductBrowser>(*m_products, [this] { return listState(); });
     m_commands = std::make_unique<ProductCommands>(services, *m_browser, mainQuery);
     m_commands->setTabRefresh([this] { sortuj_zakladki(); });
+    m_tabs = std::make_unique<ProductTabs>(services, mainDb, mainQuery, *m_browser, *m_products, m_ui.tabs);
+    connect(m_tabs.get(), &ProductTabs::refreshActiveTab, this,
+            [this] { guarded([this] { sortuj_zakladki(); }); });
     FormCreate();
 }
 
@@ -213,6 +217,7 @@ void T_pb::prepare(const users::TZR_Users& user)
     m_ui.administration->setVisible(m_rights.administration);
     m_ui.userPanel->setText(u" "_s + user.FullName);
     GridColumnWidths::apply(m_ui.gridHeader, m_services.Config.LayoutIni, user.UserId);
+    m_tabs->setLevel(m_rights.accessLevel);
     m_editMode = m_rights.editMode;
     m_ui.editToggle->setVisible(m_rights.editMode);
     tedit_set();
@@ -239,6 +244,7 @@ void T_pb::tedit_set()
 {
     m_ui.productButtons->setVisible(m_editMode);
     m_objectsTab->setEditMode(m_editMode);
+    m_tabs->setEditMode(m_editMode);
     m_ui.editToggle->setText(m_editMode ? u"Wyłacz tryb edycji"_s : u"Załącz tryb edycji"_s);
     m_ui.editToggle->setColourSet(m_editMode ? look::ButtonColourSet::csNeoSky
                                              : look::ButtonColourSet::csNeoDesert);
@@ -273,6 +279,8 @@ void T_pb::sortuj_zakladki()
         ProductInfo::fill(*m_sgs, *m_products);
     else if (tab == kDescriptionsTab)
         m_objectsTab->sort_ob();
+    else if (m_tabs->refresh(tab))
+        return;
     else if (m_host)
         m_host->fillTab(tab);
 }

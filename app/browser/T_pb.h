@@ -31,6 +31,7 @@ class BrowserHost;
 class ObjectsTab;
 class ProductBrowser;
 class ProductFeedback;
+class ProductTabs;
 class TSGS;
 class Tibtimer;
 
@@ -62,6 +63,7 @@ public:
     const T_pbUi& ui() const { return m_ui; }
     ProductBrowser& browser() const { return *m_browser; }
     ProductCommands& commands() const { return *m_commands; }
+    ProductTabs& tabs() const { return *m_tabs; }
     db::BrowseDataset& products() const { return *m_products; }
     Tibtimer& scrollTimer() const { return *m_scrollTimer; }
     ObjectsTab& objectsTab() const { return *m_objectsTab; }
@@ -98,6 +100,7 @@ private:
     db::DatasetModel* m_model = nullptr;
     std::unique_ptr<ProductBrowser> m_browser;
     std::unique_ptr<ProductCommands> m_commands;
+    std::unique_ptr<ProductTabs> m_tabs;
     std::unique_ptr<TSGS> m_sgs;
     Tibtimer* m_scrollTimer = nullptr;
     ProductFeedback* m_feedback = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/TZRConfig.h"
+#include "files/TZR_File.h"
 #include "log/TZR_Log.h"
 #include "photo/TZR_FOTO.h"
 #include "recordedit/TZR_FO.h"
@@ -36,6 +37,7 @@ public:
     log::TZR_Log Log{Config};
     util::TKDebugLink DebugLink;
     records::TZR_FOTO Photos{Config};
+    records::TZR_File Files{Config};
 
     // Values of the record editor: set by a caller before adding a child
     // record, and filled by an installed editor hook.
