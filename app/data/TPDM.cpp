@@ -2,6 +2,7 @@
 
 #include "config/InstallSettings.h"
 #include "services/TVostekPlus.h"
+#include "tabs/FileLoaderBinding.h"
 #include "update/PolishCollation.h"
 #include "update/TFUpdateScript.h"
 
@@ -40,6 +41,7 @@ void TPDM::DataModuleCreate()
 
     m_services.Users.SetProgramPermissions();
     m_services.Log.SetProgramKinds();
+    FileLoaderBinding::install(m_services.Files);
 
     c.setHost(m_host);
     c.Prepare();

@@ -44,6 +44,12 @@ ZRF_API const char* QDLLTSKEY(const char* prompt, uint8_t passwordMode);
 /* Crash-report settings window (needs DllSetPath first). 1 when saved. */
 ZRF_API uint8_t QDLLLOG_EUREKASET(void);
 
+/* File loader: adds a document to PLIKI (mode 0, id = product) or changes a
+   stored one (mode 1, id = file) inside the host's file-database handle;
+   showLevel non-zero shows the access-level choice. 1 when confirmed. */
+ZRF_API int32_t QDLLBFILE_LF(int32_t fileDb, int32_t mode, int32_t id, int32_t unused, uint8_t showLevel,
+                             const char* caption);
+
 #ifdef __cplusplus
 }
 #endif
