@@ -70,7 +70,10 @@ SafeFolder::~SafeFolder()
 SafeFolder SafeFolder::openPrivate(const QString& path)
 {
     const QString folder = withSlash(path);
-    const QByteArray native = QFile::encodeName(folder);
+    // Without the final "/", which would make the system follow a link.
+    QByteArray native = QFile::encodeName(folder);
+    while (native.size() > 1 && native.endsWith('/'))
+        native.chop(1);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         throw folderRefused(folder, u"nie można go utworzyć."_s, systemText(errno));
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
