@@ -34,6 +34,8 @@ qint64 ProgressDevice::readData(char* data, qint64 maxSize)
         setErrorString(m_inner.errorString());
         return -1;
     }
+    if (got == 0)
+        return 0;
     // The bytes of a cancelled step are not handed on.
     return step(got) ? got : -1;
 }
@@ -47,6 +49,8 @@ qint64 ProgressDevice::writeData(const char* data, qint64 size)
         setErrorString(m_inner.errorString());
         return -1;
     }
+    if (put == 0)
+        return 0;
     return step(put) ? put : -1;
 }
 
