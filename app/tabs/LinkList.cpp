@@ -99,7 +99,11 @@ bool LinkList::open()
 
 QString LinkList::fileNamePart(const QString& link)
 {
-    const qsizetype cut = qMax(link.lastIndexOf(u'\\'), link.lastIndexOf(u':'));
+    qsizetype cut = qMax(link.lastIndexOf(u'\\'), link.lastIndexOf(u':'));
+    // A local path on this system names its folders with "/"; an address
+    // keeps its slashes after the scheme.
+    if (cut < 0 && link.startsWith(u'/') && !link.endsWith(u'/'))
+        cut = link.lastIndexOf(u'/');
     return link.mid(cut + 1);
 }
 
