@@ -31,6 +31,7 @@ CommentsTab::CommentsTab(TVostekPlus& services, db::FbConnection& mainDb, QWidge
       m_dataset(std::make_unique<db::BrowseDataset>(mainDb, *m_transaction))
 {
     setObjectName(u"CommentsTab"_s);
+    setAccessibleName(u"Komentarze"_s);
     m_dataset->setDisplayFormats({u"dd.MM.yyyy hh:mm:ss"_s, u"dd.MM.yyyy"_s, u"hh:mm:ss"_s, QString()});
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);

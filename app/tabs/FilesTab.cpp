@@ -24,6 +24,7 @@ namespace tv::app {
 FilesTab::FilesTab(TVostekPlus& services, QWidget* parent) : QWidget(parent), m_services(services)
 {
     setObjectName(u"FilesTab"_s);
+    setAccessibleName(u"Magazyn dokumentów"_s);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     m_left = new QVBoxLayout;

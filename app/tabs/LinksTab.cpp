@@ -24,6 +24,7 @@ LinksTab::LinksTab(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery&
       m_list(std::make_unique<LinkList>(services, *m_dataset, query))
 {
     setObjectName(u"LinksTab"_s);
+    setAccessibleName(u"Linki"_s);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;

@@ -17,6 +17,7 @@ MetricTab::MetricTab(TVostekPlus& services, db::BrowseDataset& products, QWidget
     : QWidget(parent), m_services(services), m_products(products)
 {
     setObjectName(u"MetricTab"_s);
+    setAccessibleName(u"Metryka"_s);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     auto* frame = new QFrame(this);

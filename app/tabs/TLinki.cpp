@@ -23,10 +23,11 @@ namespace tv::app {
 namespace {
 constexpr int kScheme = 2;
 
-QLineEdit* edit(const QString& name, const QString& text, QWidget* parent)
+QLineEdit* edit(const QString& name, const QString& caption, const QString& text, QWidget* parent)
 {
     auto* box = new look::TxiEdit(parent);
     box->setObjectName(name);
+    box->setAccessibleName(caption);
     box->setText(text);
     return box;
 }
@@ -53,9 +54,9 @@ TLinki::TLinki(const QString& caption, const LinkInput& input, Save save, QWidge
     layout->addWidget(header);
 
     auto* grid = new QGridLayout;
-    m_name = edit(u"Edit1"_s, input.nazwa, this);
-    m_note = edit(u"Edit2"_s, input.uwagi, this);
-    m_link = edit(u"Edit3"_s, input.link, this);
+    m_name = edit(u"Edit1"_s, u"Nazwa"_s, input.nazwa, this);
+    m_note = edit(u"Edit2"_s, u"Opis"_s, input.uwagi, this);
+    m_link = edit(u"Edit3"_s, u"Link"_s, input.link, this);
     m_level = new QComboBox(this);
     m_level->setObjectName(u"ComboBox1"_s);
     m_level->addItems({u"0"_s, u"1"_s, u"2"_s});

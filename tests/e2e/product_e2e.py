@@ -2,7 +2,8 @@
 """Drives the real program through its accessibility tree (AT-SPI) under a
 virtual X server: first start on fresh local databases, a failed and a good
 login, two products added in the record editor, an object with a description
-and a picture from a file added on the objects tab, the quick search finding one
+and a picture from a file added on the objects tab, a document stored and
+opened, a link, a comment and the metric added to one, the quick search finding one
 of them by its code, logout back to the login window. Checks the databases
 and the event log afterwards with isql. Screenshots go to the shots folder.
 
@@ -214,11 +215,95 @@ def x_window_exists(title):
                                capture_output=True, text=True).stdout.split())
 
 
+def panel(parent, name):
+    """A tab's contents, found by its accessible name."""
+    return wait_for(lambda: next((n for n in nodes(parent) if n.name == name and showing(n)), None),
+                    "the panel %r" % name, 10)
+
+
+def open_tab(main, title, name):
+    control(main, "page tab", title).queryAction().doAction(0)
+    return panel(main, name)
+
+
+def documents(main):
+    """A stored document opened, a link, a comment and the metric edited on
+    the current product, with screenshots of the tabs and the two editors."""
+    document = os.path.join(work, "instrukcja montażu.txt")
+    with open(document, "w", encoding="utf-8") as f:
+        f.write("Dokręcić śruby momentem 25 Nm.\n")
+    files = open_tab(main, "Magazyn dokumentów / plików ", "Magazyn dokumentów")
+    press(files, "Dodaj")
+    loader = window("Nazwa")
+    press(loader, "Wyszukaj plik do zapisu")
+    window("Open")
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window("Open")], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", document], check=True)
+    key("Return")
+    wait_for(lambda: True if any(n.name == "Plik instrukcja montażu.txt gotowy do zapisu" for n in nodes(loader))
+             else None, "the chosen file in the loader")
+    press(loader, "<- nazwa  pliku")
+    type_into("Nazwa", control(loader, "text", "Uwagi"), "stanowisko 3")
+    screenshot("Nazwa", "file-loader.png")
+    press(loader, "OK")
+    wait_for(lambda: None if showing(loader) else True, "the file loader to close")
+    press(files, "Uruchom plik")
+    opened = os.path.join(work, "opened.txt")
+    wait_for(lambda: True if os.path.exists(opened) else None, "the desktop's opener to be called")
+    with open(opened, encoding="utf-8") as f:
+        target = f.read().strip()
+    if not target.endswith("/quorix_temporary/instrukcja%20monta%C5%BCu.txt") and \
+            not target.endswith("/quorix_temporary/instrukcja montażu.txt"):
+        fail("the opener got %r" % target)
+    screenshot("Tervana 5", "files-tab.png")
+
+    links = open_tab(main, "Linki do stron, dokumentów, plików, katalogów", "Linki")
+    press(links, "Dodaj")
+    editor = window(" Dodaj obiekt")
+    type_into(" Dodaj obiekt", control(editor, "text", "Nazwa"), "Karta katalogowa")
+    type_into(" Dodaj obiekt", control(editor, "text", "Link"), "https://www.example.com/karta")
+    screenshot(" Dodaj obiekt", "link-editor.png")
+    press(editor, "OK")
+    wait_for(lambda: None if showing(editor) else True, "the link editor to close")
+    screenshot("Tervana 5", "links-tab.png")
+
+    comments = open_tab(main, "Komentarze", "Komentarze")
+    press(comments, "Dodaj")
+    editor = window("Dodaj ")
+    type_into("Dodaj ", control(editor, "text", "Tytuł notatki"), "Zmiana dostawcy")
+    press(editor, "OK")
+    wait_for(lambda: None if showing(editor) else True, "the comment editor to close")
+    screenshot("Tervana 5", "comments-tab.png")
+
+    metric = open_tab(main, " Metryka produktu dla systemu Vantor OEE  ", "Metryka")
+    press(metric, "Edytuj metrykę")
+    editor = window("Edytuj  ")
+    type_into("Edytuj  ", control(editor, "text", "OCC"), "42")
+    press(editor, "OK")
+    wait_for(lambda: None if showing(editor) else True, "the metric editor to close")
+    screenshot("Tervana 5", "metric-tab.png")
+
+
+def opener_stand_in():
+    """The desktop's opener for this run: records what it was asked to open."""
+    folder = os.path.join(work, "bin")
+    os.makedirs(folder, exist_ok=True)
+    script = os.path.join(folder, "xdg-open")
+    with open(script, "w") as f:
+        f.write("#!/bin/sh\nprintf '%%s\\n' \"$1\" > %s\n" % os.path.join(work, "opened.txt"))
+    os.chmod(script, 0o755)
+    env = dict(os.environ)
+    env["PATH"] = folder + os.pathsep + env["PATH"]
+    env["TMPDIR"] = os.path.join(work, "tmp")
+    os.makedirs(env["TMPDIR"], exist_ok=True)
+    return env
+
+
 def main():
     global proc
     os.makedirs(shots, exist_ok=True)
     out = open(os.path.join(work, "out.txt"), "w")
-    proc = subprocess.Popen([program], stdout=out, stderr=subprocess.STDOUT)
+    proc = subprocess.Popen([program], stdout=out, stderr=subprocess.STDOUT, env=opener_stand_in())
 
     # First start: the databases and the administrator, password shown once.
     notice = window(" ")
@@ -254,6 +339,8 @@ def main():
     product_tab = control(main_window, "page tab", "Produkt")
     product_tab.queryAction().doAction(0)
     screenshot("Tervana 5", "main-window.png")
+    documents(main_window)
+    control(main_window, "page tab", "Produkt").queryAction().doAction(0)
 
     press(main_window, "Szybkie szukanie [F4]")
     code_window = window("wprowadz kod")
@@ -294,6 +381,19 @@ def main():
     added = [r for r in isql("select count(*) from log1 where ev = 'Dodanie opisu Instrukcja e2e';") if r.isdigit()]
     if added != ["1"]:
         fail("expected the object's addition in the log, found %r" % added)
+    files_db = os.path.join(os.path.dirname(main_db), "bazaplikow.fdb")
+    stored = subprocess.run(["isql-fb", "-q", "-ch", "UTF8", "-user", "SYSDBA", files_db],
+                            input="select orgfilename, rozmiar from pliki;", capture_output=True, text=True).stdout
+    if "instrukcja montażu.txt" not in stored:
+        fail("the document stored: %r" % stored)
+    rows = isql("select count(*) from p_linki;\nselect count(*) from p_comment;\n"
+                "select g_occ from p_prod where nazwa = 'Śruba e2e' or nazwa = 'Wałek e2e';")
+    if [r for r in rows if r.isdigit()][:2] != ["1", "1"] or "42" not in rows:
+        fail("link, comment and metric stored: %r" % rows)
+    events = isql("select ev from log1 where te in (2, 3, 4) order by id;")
+    for wanted in ("Dodawanie pliku", "Uruchomienie pliku", "Edycja metryki"):
+        if not any(e.startswith(wanted) for e in events):
+            fail("no %r in the log: %r" % (wanted, events))
     print("e2e products: ok")
 
 

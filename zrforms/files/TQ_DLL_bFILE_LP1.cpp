@@ -76,9 +76,15 @@ void TQ_DLL_bFILE_LP1::build(bool showLevel, const QString& caption)
 
     label(u"Label1"_s, u"Nazwa"_s, this, 8, 12);
     m_name = edit(u"Edit1"_s, this, {72, 8, 441, 21});
-    button(u"XiButton3"_s, u"<- nazwa  pliku"_s, this, {520, 6, 97, 25});
+    m_name->setAccessibleName(u"Nazwa"_s);
+    auto* takeName = button(u"XiButton3"_s, u"<- nazwa  pliku"_s, this, {518, 6, 100, 25});
+    // The designed width holds the caption in the designed (smaller) font.
+    QFont small = takeName->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    takeName->setFont(small);
     label(u"Label2"_s, u"Uwagi"_s, this, 8, 42);
     m_remarks = edit(u"Edit2"_s, this, {72, 38, 529, 21});
+    m_remarks->setAccessibleName(u"Uwagi"_s);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(u"Panel2"_s);
@@ -95,20 +101,19 @@ void TQ_DLL_bFILE_LP1::build(bool showLevel, const QString& caption)
 
     m_levelPanel = new QFrame(this);
     m_levelPanel->setObjectName(u"Panel1"_s);
-    m_levelPanel->setGeometry(392, 188, 225, 32);
+    m_levelPanel->setGeometry(342, 188, 275, 32);
     label(u"Label9"_s, u"Wymagany poziom dostępu "_s, m_levelPanel, 6, 8);
     m_level = new QComboBox(m_levelPanel);
     m_level->setObjectName(u"ComboBox1"_s);
     m_level->addItems({u"0"_s, u"1"_s, u"2"_s});
-    m_level->setGeometry(168, 4, 49, 23);
+    m_level->setGeometry(218, 4, 49, 23);
     m_levelPanel->setVisible(showLevel);
 
     auto* ok = button(u"XiButton1"_s, u"OK"_s, this, {8, 226, 97, 29});
     auto* cancel = button(u"XiButton2"_s, u"Anuluj"_s, this, {112, 226, 97, 29});
     connect(findChild<look::XiButton*>(u"XiButton4"_s), &QPushButton::clicked, this,
             &TQ_DLL_bFILE_LP1::findFile);
-    connect(findChild<look::XiButton*>(u"XiButton3"_s), &QPushButton::clicked, this,
-            &TQ_DLL_bFILE_LP1::takeFileName);
+    connect(takeName, &QPushButton::clicked, this, &TQ_DLL_bFILE_LP1::takeFileName);
     connect(ok, &QPushButton::clicked, this, &TQ_DLL_bFILE_LP1::confirm);
     connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
 }
