@@ -21,9 +21,9 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <ibase.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -101,6 +101,23 @@ void peakCounters(benchmark::State& state, double before)
     state.counters["copies_of_document"] = added * 1024 * 1024 / double(kSize);
 }
 
+// The file database through Qt's driver; not open (and the case skipped)
+// when the driver is missing or refuses.
+QSqlDatabase openQtDriver(benchmark::State& state, World& w)
+{
+    if (!QSqlDatabase::isDriverAvailable(u"QIBASE"_s)) {
+        state.SkipWithError("Qt's QIBASE driver (libqt6sql6-ibase) not installed");
+        return {};
+    }
+    QSqlDatabase qt = QSqlDatabase::addDatabase(u"QIBASE"_s, u"bench"_s);
+    qt.setDatabaseName(w.db.databasePath());
+    qt.setUserName(tv::test::EmbeddedDb::user());
+    qt.setPassword(tv::test::EmbeddedDb::password());
+    if (!qt.open())
+        state.SkipWithError("QIBASE could not open the database");
+    return qt;
+}
+
 void StoreWrite(benchmark::State& state)
 {
     World* w = ready(state);
@@ -167,19 +184,10 @@ void QtDriverWrite(benchmark::State& state)
     World* w = ready(state);
     if (!w)
         return;
-    if (!QSqlDatabase::isDriverAvailable(u"QIBASE"_s)) {
-        state.SkipWithError("Qt's QIBASE driver (libqt6sql6-ibase) not installed");
-        return;
-    }
     {
-        QSqlDatabase qt = QSqlDatabase::addDatabase(u"QIBASE"_s, u"bench"_s);
-        qt.setDatabaseName(w->db.databasePath());
-        qt.setUserName(tv::test::EmbeddedDb::user());
-        qt.setPassword(tv::test::EmbeddedDb::password());
-        if (!qt.open()) {
-            state.SkipWithError("QIBASE could not open the database");
+        QSqlDatabase qt = openQtDriver(state, *w);
+        if (!qt.isOpen())
             return;
-        }
         for (auto _ : state) {
             QFile file(w->source);
             file.open(QIODevice::ReadOnly);
@@ -268,19 +276,10 @@ void QtDriverRead(benchmark::State& state)
     World* w = ready(state);
     if (!w)
         return;
-    if (!QSqlDatabase::isDriverAvailable(u"QIBASE"_s)) {
-        state.SkipWithError("Qt's QIBASE driver (libqt6sql6-ibase) not installed");
-        return;
-    }
     {
-        QSqlDatabase qt = QSqlDatabase::addDatabase(u"QIBASE"_s, u"bench"_s);
-        qt.setDatabaseName(w->db.databasePath());
-        qt.setUserName(tv::test::EmbeddedDb::user());
-        qt.setPassword(tv::test::EmbeddedDb::password());
-        if (!qt.open()) {
-            state.SkipWithError("QIBASE could not open the database");
+        QSqlDatabase qt = openQtDriver(state, *w);
+        if (!qt.isOpen())
             return;
-        }
         for (auto _ : state) {
             qt.transaction();
             QSqlQuery q(qt);
