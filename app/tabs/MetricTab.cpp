@@ -6,6 +6,7 @@
 #include "services/TVostekPlus.h"
 #include "ui/HtmlLabel.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 

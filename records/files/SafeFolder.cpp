@@ -109,7 +109,7 @@ SafeFolder SafeFolder::open(const QString& path)
 QString SafeFolder::write(const QString& name, const Fill& fill)
 {
     const QByteArray target = QFile::encodeName(name);
-    const QString full = m_path + name;
+    QString full = m_path + name;
     struct stat existing
     {
     };

@@ -132,7 +132,7 @@ QString TZR_File::writeOut(int id, const std::function<QString()>& folder, bool 
 
 QString TZR_File::RunFile(int id) const
 {
-    const QString path = writeOut(
+    QString path = writeOut(
         id, [this] { return m_config.TempFolder; }, true);
     if (path.isEmpty())
         return {};
