@@ -88,8 +88,14 @@ void FilesTab::setEditMode(bool on)
 void FilesTab::refresh(int productId)
 {
     m_productId = productId;
-    if (ensureDataset())
-        m_services.Files.FileList(*m_dataset, productId);
+    if (!ensureDataset())
+        return;
+    // Without a product the store's list would hold every stored file.
+    if (productId == 0) {
+        m_dataset->close();
+        return;
+    }
+    m_services.Files.FileList(*m_dataset, productId);
 }
 
 QString FilesTab::currentName() const

@@ -83,6 +83,9 @@ TEST_F(FilesTabTest, CommandsAreLoggedOnlyWhenTheyHappened)
     m_tab->refresh(7);
     ASSERT_NE(m_tab->dataset(), nullptr);
     EXPECT_EQ(names(*m_tab->dataset()), (QStringList{u"instrukcja"_s, u"obcy"_s, u"zły"_s}));
+    m_tab->refresh(0);
+    EXPECT_TRUE(m_tab->dataset()->isEmpty()) << "an empty product list shows no files";
+    m_tab->refresh(7);
 
     m_tab->run();
     ASSERT_TRUE(m_tab->dataset()->locate(u"NAZWA"_s, u"zły"_s));
