@@ -24,7 +24,12 @@ QTableView* TabGrid::create(const QString& name, db::BrowseDataset& dataset,
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setAlternatingRowColors(true);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // Texts share the width; the level, size and time take what they need.
+    for (int i = 0; i < columns.size(); ++i) {
+        const bool narrow = QStringList{u"ALEVEL"_s, u"ROZMIAR"_s, u"CZAS"_s}.contains(columns.at(i).field);
+        grid->horizontalHeader()->setSectionResizeMode(i, narrow ? QHeaderView::ResizeToContents
+                                                                 : QHeaderView::Stretch);
+    }
     QPalette palette = grid->palette();
     palette.setColor(QPalette::AlternateBase, QColor(255, 255, 225));
     grid->setPalette(palette);
