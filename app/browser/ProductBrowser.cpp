@@ -64,11 +64,14 @@ void ProductBrowser::filterBoxClosed()
 
 void ProductBrowser::reread(const ProductQuery& query)
 {
+    const ui::WaitCursor wait;
+    const db::DisabledControls hold(m_dataset);
+    // The rows still arriving are replaced anyway: no need to read them first.
+    if (m_dataset.isFetching())
+        m_dataset.close();
     // Each re-read sees the latest committed data.
     if (m_dataset.transaction().isActive())
         m_dataset.transaction().commit();
-    const ui::WaitCursor wait;
-    const db::DisabledControls hold(m_dataset);
     ProductQueryBuilder::apply(query, m_dataset);
     m_dataset.open();
     Q_EMIT listRead();

@@ -4,11 +4,14 @@
 #include "FbError.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
+#include "RowFetcher.h"
 #include "ValueCompare.h"
 #include "util/NumberFormat.h"
 
+#include <QDebug>
 #include <QLocale>
 #include <algorithm>
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +24,14 @@ const QString IdField = u"ID"_s;
 } // namespace
 
 BrowseDataset::BrowseDataset(FbConnection& connection, FbTransaction& transaction, QObject* parent)
-    : QObject(parent), m_query(std::make_unique<FbQuery>(connection, transaction))
+    : QObject(parent), m_query(std::make_unique<FbQuery>(connection, transaction)),
+      m_fetcher(std::make_unique<RowFetcher>(*m_query))
 {
+    m_query->setDecodeRows(false);
+    connect(m_fetcher.get(), &RowFetcher::rowsArrived, this, &BrowseDataset::onRowsArrived);
+    connect(m_fetcher.get(), &RowFetcher::failed, this, &BrowseDataset::onFetchFailed);
+    // Ending the transaction closes the cursor: the rest of the rows is read first.
+    connect(&transaction, &FbTransaction::aboutToEnd, this, [this] { fetchGuarded(INT_MAX); });
 }
 
 BrowseDataset::~BrowseDataset() = default;
@@ -51,8 +60,10 @@ FbParam BrowseDataset::param(const QString& name)
 void BrowseDataset::open()
 {
     Q_EMIT aboutToReset();
+    ++m_generation;
+    m_fetcher->cancel();
     m_open = false;
-    m_rows.clear();
+    m_fetcher->rows().clear();
     m_view.clear();
     m_current = -1;
     try {
@@ -63,20 +74,21 @@ void BrowseDataset::open()
         m_fieldIndex.clear();
         for (size_t i = 0; i < m_fields.size(); ++i)
             m_fieldIndex.insert(m_fields[i].name.toUpper(), int(i));
-        while (!m_query->eof()) {
-            m_rows.push_back(m_query->takeRow());
-            m_query->next();
-        }
-        m_query->close();
+        m_fetcher->begin(m_firstFetch);
+        m_open = true;
+        if (!m_filterText.isEmpty() && !setFilter(m_filterText))
+            m_filtered = false; // the new field list no longer fits the filter
+        if (needsEveryRow())
+            m_fetcher->fetchUpTo(INT_MAX);
     } catch (...) {
-        m_rows.clear();
+        m_open = false;
+        m_fetcher->cancel();
+        m_fetcher->rows().clear();
+        m_view.clear();
         m_bof = m_eof = true;
         Q_EMIT reset();
         throw;
     }
-    m_open = true;
-    if (!m_filterText.isEmpty() && !setFilter(m_filterText))
-        m_filtered = false; // the new field list no longer fits the filter
     rebuildView();
     Q_EMIT reset();
     m_notifiedRow = -2;
@@ -85,12 +97,13 @@ void BrowseDataset::open()
 
 void BrowseDataset::close()
 {
-    if (!m_open && m_rows.empty())
+    if (!m_open && m_fetcher->rows().size() == 0)
         return;
     Q_EMIT aboutToReset();
-    m_query->close();
+    ++m_generation;
+    m_fetcher->cancel();
     m_open = false;
-    m_rows.clear();
+    m_fetcher->rows().clear();
     m_view.clear();
     m_current = -1;
     m_bof = m_eof = true;
@@ -112,6 +125,98 @@ void BrowseDataset::refresh()
     }
 }
 
+int BrowseDataset::rowCount() const
+{
+    fetchAll();
+    return int(m_view.size());
+}
+
+int BrowseDataset::totalRowCount() const
+{
+    fetchAll();
+    return m_fetcher->rows().size();
+}
+
+bool BrowseDataset::isFetching() const
+{
+    return m_open && !m_fetcher->atEnd();
+}
+
+void BrowseDataset::fetchMore() const
+{
+    if (!isFetching())
+        return;
+    try {
+        m_fetcher->fetchSlice();
+    } catch (const FbError& error) {
+        m_fetcher->cancel();
+        Q_EMIT m_fetcher->failed(error);
+    }
+}
+
+void BrowseDataset::fetchAll() const
+{
+    fetchGuarded(INT_MAX);
+}
+
+bool BrowseDataset::fetchGuarded(int count) const
+{
+    if (!isFetching())
+        return false;
+    const int before = fetchedRowCount();
+    try {
+        m_fetcher->fetchUpTo(count);
+    } catch (const FbError& error) {
+        m_fetcher->cancel();
+        Q_EMIT m_fetcher->failed(error);
+        return false;
+    }
+    return fetchedRowCount() > before;
+}
+
+qint64 BrowseDataset::cacheBytes() const
+{
+    return m_fetcher->rows().memoryBytes() + qint64(m_view.capacity() * sizeof(int));
+}
+
+bool BrowseDataset::needsEveryRow() const
+{
+    return !m_sortKeys.isEmpty() || (m_filtered && m_filterExpr.isValid());
+}
+
+void BrowseDataset::onRowsArrived(int first, int count)
+{
+    if (needsEveryRow() || !m_open)
+        return; // the view is rebuilt once every row is in
+    const int from = int(m_view.size());
+    Q_EMIT rowsAboutToArrive(from, from + count - 1);
+    m_view.reserve(size_t(first + count));
+    for (int i = first; i < first + count; ++i)
+        m_view.push_back(i);
+    if (m_current >= 0 && m_eof && m_current == from - 1)
+        m_eof = false; // the last row is no longer the last
+    Q_EMIT rowsArrived();
+}
+
+void BrowseDataset::onFetchFailed(const FbError& error)
+{
+    // Closing inside the caller (a grid asking for rows) would pull its rows
+    // away under it: the dataset closes from the event loop.
+    QMetaObject::invokeMethod(
+        this, [this, error, generation = m_generation] {
+            if (generation == m_generation)
+                failFetch(error);
+        },
+        Qt::QueuedConnection);
+}
+
+void BrowseDataset::failFetch(const FbError& error)
+{
+    qWarning().noquote() << error.message();
+    close();
+    Q_EMIT fetchFailed(error);
+}
+
 int BrowseDataset::fieldIndex(const QString& name) const
 {
     return m_fieldIndex.value(name.toUpper(), -1);
@@ -126,6 +231,7 @@ void BrowseDataset::first()
 
 void BrowseDataset::last()
 {
+    fetchAll();
     setCurrent(int(m_view.size()) - 1);
     m_bof = m_view.empty();
     m_eof = true;
@@ -133,7 +239,9 @@ void BrowseDataset::last()
 
 void BrowseDataset::next()
 {
-    if (m_current + 1 < rowCount()) {
+    if (m_current + 1 >= fetchedRowCount())
+        fetchGuarded(m_current + 2);
+    if (m_current + 1 < fetchedRowCount()) {
         setCurrent(m_current + 1);
         m_bof = m_eof = false;
     } else {
@@ -153,7 +261,9 @@ void BrowseDataset::prior()
 
 bool BrowseDataset::moveTo(int row)
 {
-    if (row < 0 || row >= rowCount())
+    if (row >= fetchedRowCount())
+        fetchGuarded(row + 1);
+    if (row < 0 || row >= fetchedRowCount())
         return false;
     setCurrent(row);
     m_bof = m_eof = false;
@@ -162,9 +272,11 @@ bool BrowseDataset::moveTo(int row)
 
 QVariant BrowseDataset::value(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= fieldCount())
+    if (row >= fetchedRowCount())
+        fetchGuarded(row + 1);
+    if (row < 0 || row >= fetchedRowCount() || column < 0 || column >= fieldCount())
         return {};
-    return m_rows[size_t(m_view[size_t(row)])][size_t(column)];
+    return m_fetcher->rows().value(m_view[size_t(row)], column);
 }
 
 QVariant BrowseDataset::value(int row, const QString& field) const
@@ -205,9 +317,11 @@ QDateTime BrowseDataset::asDateTime(const QString& field) const
     return v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
 }
 
-const std::vector<QVariant>& BrowseDataset::rowValues(int row) const
+std::vector<QVariant> BrowseDataset::rowValues(int row) const
 {
-    return m_rows.at(size_t(m_view.at(size_t(row))));
+    if (row >= fetchedRowCount())
+        fetchGuarded(row + 1);
+    return m_fetcher->rows().row(m_view.at(size_t(row)));
 }
 
 bool BrowseDataset::locate(const QString& field, const QVariant& value, LocateOptions options)
@@ -240,8 +354,12 @@ int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions opt
         options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const bool wantedNull = !wanted.isValid() || wanted.isNull();
     const QString wantedText = comparableText(wanted);
-    for (int row = from; row >= 0 && row < rowCount(); row += step) {
-        const QVariant& v = m_rows[size_t(m_view[size_t(row)])][size_t(column)];
+    const RowCache& rows = m_fetcher->rows();
+    for (int row = from; row >= 0; row += step) {
+        // Forwards the search reads on as far as it has to.
+        if (row >= fetchedRowCount() && !fetchGuarded(fetchedRowCount() + 1))
+            break;
+        const QVariant v = rows.value(m_view[size_t(row)], column);
         const bool isNullValue = v.isNull();
         if (wantedNull || isNullValue) {
             if (wantedNull && isNullValue)
@@ -264,6 +382,8 @@ int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions opt
 void BrowseDataset::sort(const QList<SortKey>& keys)
 {
     m_sortKeys = keys;
+    if (needsEveryRow())
+        fetchAll();
     const int currentRow = m_current >= 0 ? m_view[size_t(m_current)] : -1;
     Q_EMIT aboutToReset();
     rebuildView();
@@ -308,25 +428,30 @@ void BrowseDataset::setFilterCaseInsensitive(bool on)
 
 void BrowseDataset::rebuildView()
 {
+    const RowCache& rows = m_fetcher->rows();
     m_view.clear();
-    m_view.reserve(m_rows.size());
+    m_view.reserve(size_t(rows.size()));
     const bool filtering = m_filtered && m_filterExpr.isValid();
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (!filtering || m_filterExpr.matches(m_rows[i]))
-            m_view.push_back(int(i));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!filtering || m_filterExpr.matches([&](int column) { return rows.value(i, column); }))
+            m_view.push_back(i);
     }
-    std::vector<std::pair<int, bool>> keys;
+    std::vector<std::pair<std::vector<QVariant>, bool>> keys;
     for (const SortKey& key : m_sortKeys) {
         const int column = fieldIndex(key.field);
-        if (column >= 0)
-            keys.emplace_back(column, key.descending);
+        if (column < 0)
+            continue;
+        // Each key decoded once, not at every comparison.
+        std::vector<QVariant> values(size_t(rows.size()));
+        for (int i : m_view)
+            values[size_t(i)] = rows.value(i, column);
+        keys.emplace_back(std::move(values), key.descending);
     }
     if (keys.empty())
         return;
     std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
-        for (const auto& [column, descending] : keys) {
-            const int c =
-                compareForSort(m_rows[size_t(a)][size_t(column)], m_rows[size_t(b)][size_t(column)]);
+        for (const auto& [values, descending] : keys) {
+            const int c = compareForSort(values[size_t(a)], values[size_t(b)]);
             if (c != 0)
                 return descending ? c > 0 : c < 0;
         }

@@ -16,8 +16,10 @@
 namespace tv::db {
 
 class FbConnection;
+class FbError;
 class FbQuery;
 class FbTransaction;
+class RowFetcher;
 
 enum class LocateOption
 {
@@ -43,9 +45,12 @@ struct DisplayFormats
     QString number; // empty: plain shortest form
 };
 
-// A select read completely into memory, with a current row, locate, an
-// in-memory sort and a client-side filter, as the list windows use it.
-// Row numbers are 0-based positions in the visible (filtered, sorted) order.
+// A select cached in memory, with a current row, locate, an in-memory sort
+// and a client-side filter, as the list windows use it. open() reads the
+// first rows and the rest arrive while the event loop is idle; whatever needs
+// every row (rowCount, last, locate past the rows held, sort, filter) reads
+// the rest at once. Row numbers are 0-based positions in the visible
+// (filtered, sorted) order.
 class BrowseDataset final : public QObject
 {
     Q_OBJECT
@@ -60,8 +65,10 @@ public:
     const QString& sql() const;
     FbParam param(const QString& name);
 
-    // Runs the select and caches every row; starts the transaction when
+    // Runs the select and caches its first rows; starts the transaction when
     // needed and leaves it open. Throws FbError; the dataset is then closed.
+    // A failure while the rest arrives closes the dataset and is sent as
+    // fetchFailed.
     void open();
     void close();
     bool isOpen() const { return m_open; }
@@ -74,10 +81,20 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     int fieldIndex(const QString& name) const; // case-insensitive, -1 when absent
 
-    // Rows and the current row
-    int rowCount() const { return int(m_view.size()); }
-    int totalRowCount() const { return int(m_rows.size()); } // ignoring the filter
+    // Rows and the current row. rowCount() and totalRowCount() read every row.
+    int rowCount() const;
+    int totalRowCount() const; // ignoring the filter
     bool isEmpty() const { return m_view.empty(); }
+    // Rows that can be shown without waiting; grows while fetching.
+    int fetchedRowCount() const { return int(m_view.size()); }
+    bool isFetching() const;
+    // Rows the first read of open() takes (a screenful and some).
+    void setFirstFetch(int rows) { m_firstFetch = qMax(1, rows); }
+    // One more slice now (a grid scrolled to the last row held); every row.
+    void fetchMore() const;
+    void fetchAll() const;
+    // Memory of the cached rows.
+    qint64 cacheBytes() const;
     int recNo() const { return m_current; } // -1 when empty
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }
@@ -95,7 +112,7 @@ public:
     QString asString(const QString& field) const;
     double asDouble(const QString& field) const;
     QDateTime asDateTime(const QString& field) const;
-    const std::vector<QVariant>& rowValues(int row) const;
+    std::vector<QVariant> rowValues(int row) const;
 
     // Locate: from the first row, onwards from the row after the current one,
     // or backwards from the row before it. Moves there and returns true when
@@ -137,6 +154,11 @@ Q_SIGNALS:
     void aboutToReset(); // rows are about to be replaced (open, close, sort, filter)
     void reset();        // rows were replaced
     void currentChanged(int row);
+    // Rows first..last arrived at the end of the visible rows.
+    void rowsAboutToArrive(int first, int last);
+    void rowsArrived();
+    // The rest of the rows could not be read: the dataset is closed.
+    void fetchFailed(const tv::db::FbError& error);
 
 private:
     friend class DisabledControls;
@@ -146,12 +168,20 @@ private:
     void setCurrent(int row, bool notify = true);
     void notifyCurrent();
     int findRow(int column, const QVariant& value, LocateOptions options, int from, int step) const;
+    bool needsEveryRow() const;
+    // Background reads report failures instead of throwing to their caller.
+    bool fetchGuarded(int count) const;
+    void onRowsArrived(int first, int count);
+    void onFetchFailed(const FbError& error);
+    void failFetch(const FbError& error);
 
     std::unique_ptr<FbQuery> m_query;
+    std::unique_ptr<RowFetcher> m_fetcher;
     bool m_open = false;
+    int m_firstFetch = 100;
+    quint64 m_generation = 0; // of open(): a late failure of an earlier read is dropped
     std::vector<FbField> m_fields;
     QHash<QString, int> m_fieldIndex;
-    std::vector<std::vector<QVariant>> m_rows;
     std::vector<int> m_view;
     int m_current = -1;
     bool m_bof = true;

@@ -13,6 +13,9 @@ DatasetModel::DatasetModel(BrowseDataset& dataset, QObject* parent)
         endResetModel();
     });
     connect(&m_dataset, &BrowseDataset::currentChanged, this, &DatasetModel::currentRowChanged);
+    connect(&m_dataset, &BrowseDataset::rowsAboutToArrive, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&m_dataset, &BrowseDataset::rowsArrived, this, [this] { endInsertRows(); });
     mapColumns();
 }
 
@@ -53,7 +56,18 @@ void DatasetModel::setCurrentRow(int row)
 
 int DatasetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_dataset.rowCount();
+    return parent.isValid() ? 0 : m_dataset.fetchedRowCount();
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_dataset.isFetching();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!parent.isValid())
+        m_dataset.fetchMore();
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const

@@ -6,6 +6,7 @@
 #include "FbSqlParser.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "RowCache.h"
 
 #include <algorithm>
 
@@ -100,6 +101,11 @@ void FbQuery::setParamCheck(bool on)
 void FbQuery::setFetchBlobs(bool on)
 {
     d->statement.setFetchBlobs(on);
+}
+
+void FbQuery::setDecodeRows(bool on)
+{
+    d->statement.setDecodeRows(on);
 }
 
 FbParam FbQuery::param(const QString& name)
@@ -289,6 +295,13 @@ const std::vector<QVariant>& FbQuery::row() const
 std::vector<QVariant> FbQuery::takeRow()
 {
     return std::move(d->statement.row());
+}
+
+void FbQuery::storeRow(RowCache& cache)
+{
+    cache.append(d->statement.message(), [this](const FbBlobId& id) {
+        return FbBlob::read(d->connection, d->transaction, id);
+    });
 }
 
 void FbQuery::beginFresh(const QString& sql)

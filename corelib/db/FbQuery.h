@@ -17,6 +17,7 @@ namespace tv::db {
 
 class FbConnection;
 class FbTransaction;
+class RowCache;
 struct FbBlobId;
 
 // One statement on a connection inside a transaction. The statement may use
@@ -46,6 +47,9 @@ public:
     // Off: blob fields are not read but hand out their FbBlobId (QVariant),
     // for streaming large blobs with FbBlob. On by default.
     void setFetchBlobs(bool on);
+    // Off: rows are not turned into values; the current row is only kept by
+    // storeRow(). On by default.
+    void setDecodeRows(bool on);
 
     // Parameters by name (case-insensitive) or by 0-based position of the
     // distinct names; an unknown name or position throws FbError.
@@ -86,6 +90,9 @@ public:
     const std::vector<QVariant>& row() const;
     // Takes the current row out of the query (the next next() refills it).
     std::vector<QVariant> takeRow();
+    // Appends the current row to cache as it came from the server (blobs are
+    // read whole). Throws FbError.
+    void storeRow(RowCache& cache);
 
     // The fresh start: roll back the transaction when active, start it,
     // close the query and set the new statement.

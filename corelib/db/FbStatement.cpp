@@ -180,7 +180,8 @@ void FbStatement::execute(const std::vector<QVariant>& values, const std::vector
     } else if (singleton) {
         // A procedure or RETURNING gives its one row at once.
         m_eof = false;
-        decodeRow();
+        if (m_decodeRows)
+            decodeRow();
     }
 }
 
@@ -199,7 +200,8 @@ void FbStatement::fetch()
     }
     m_connection.checkStatus(status);
     m_eof = false;
-    decodeRow();
+    if (m_decodeRows)
+        decodeRow();
 }
 
 void FbStatement::decodeRow()

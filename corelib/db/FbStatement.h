@@ -49,6 +49,9 @@ public:
     const std::vector<FbField>& fields() const { return m_fields; }
     std::vector<QVariant>& row() { return m_row; }
     void setFetchBlobs(bool on) { m_fetchBlobs = on; }
+    // Off: fetched rows stay in the message buffer undecoded (row() is empty).
+    void setDecodeRows(bool on) { m_decodeRows = on; }
+    const FbSqlda& message() const { return m_out; }
 
     int rowsAffected() const;
     QString plan();
@@ -70,6 +73,7 @@ private:
     bool m_prepared = false;
     int m_statementType = 0;
     bool m_fetchBlobs = true;
+    bool m_decodeRows = true;
     FbSqlda m_in;
     FbSqlda m_out;
     std::vector<short> m_inTypes; // types as the server described them

@@ -108,6 +108,11 @@ void FbTransaction::finish(bool commit, bool retaining)
 {
     if (!isActive())
         throw FbError(u"Transakcja nie jest aktywna."_s);
+    if (!retaining) {
+        Q_EMIT aboutToEnd();
+        if (!isActive()) // the attachment went while a cursor finished
+            throw FbError(u"Transakcja nie jest aktywna."_s);
+    }
     ISC_STATUS_ARRAY status{};
     const FbCallWatch watch(m_connection);
     if (commit && retaining)

@@ -67,6 +67,8 @@ public:
 
 Q_SIGNALS:
     void started();
+    // Before a commit or rollback that ends the transaction (open cursors close with it).
+    void aboutToEnd();
     void ended();
     void timedOut();
 

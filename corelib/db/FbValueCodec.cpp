@@ -138,24 +138,20 @@ FbField describe(const XSQLVAR& var)
     return field;
 }
 
-QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, FbTransaction& transaction,
-                bool readBlobs)
+QVariant decodeData(int sqlType, int scale, FbFieldType type, const char* p, int length)
 {
-    if ((var.sqltype & 1) && var.sqlind && *var.sqlind < 0)
-        return {};
-    const char* p = var.sqldata;
-    switch (var.sqltype & ~1) {
+    switch (sqlType) {
     case SQL_SHORT: {
         const auto v = load<ISC_SHORT>(p);
-        return var.sqlscale < 0 ? QVariant(scaled(v, var.sqlscale)) : QVariant(int(v));
+        return scale < 0 ? QVariant(scaled(v, short(scale))) : QVariant(int(v));
     }
     case SQL_LONG: {
         const auto v = load<ISC_LONG>(p);
-        return var.sqlscale < 0 ? QVariant(scaled(v, var.sqlscale)) : QVariant(int(v));
+        return scale < 0 ? QVariant(scaled(v, short(scale))) : QVariant(int(v));
     }
     case SQL_INT64: {
         const auto v = load<ISC_INT64>(p);
-        return var.sqlscale < 0 ? QVariant(scaled(v, var.sqlscale)) : QVariant(qint64(v));
+        return scale < 0 ? QVariant(scaled(v, short(scale))) : QVariant(qint64(v));
     }
     case SQL_FLOAT:
         return double(load<float>(p));
@@ -163,18 +159,18 @@ QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, 
     case SQL_D_FLOAT:
         return load<double>(p);
     case SQL_TEXT: {
-        qsizetype length = var.sqllen;
+        qsizetype size = length;
         if (type == FbFieldType::Binary)
-            return QByteArray(p, length);
-        while (length > 0 && p[length - 1] == ' ')
-            --length;
-        return decodeText(p, length);
+            return QByteArray(p, size);
+        while (size > 0 && p[size - 1] == ' ')
+            --size;
+        return decodeText(p, size);
     }
     case SQL_VARYING: {
-        const auto length = load<unsigned short>(p);
+        const auto size = load<unsigned short>(p);
         if (type == FbFieldType::Binary)
-            return QByteArray(p + 2, length);
-        return decodeText(p + 2, length);
+            return QByteArray(p + 2, size);
+        return decodeText(p + 2, size);
     }
     case SQL_TYPE_DATE:
         return decodeDate(load<ISC_DATE>(p));
@@ -184,18 +180,25 @@ QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, 
         return decodeTimestamp(load<ISC_TIMESTAMP>(p));
     case SQL_BOOLEAN:
         return *p != 0;
-    case SQL_BLOB: {
-        const FbBlobId id{load<BlobQuad>(p)};
-        if (!readBlobs)
-            return QVariant::fromValue(id);
-        const QByteArray bytes = FbBlob::read(connection, transaction, id);
-        if (type == FbFieldType::Text)
-            return text::fromWin1250(bytes);
-        return bytes;
-    }
     default:
         return {};
     }
+}
+
+QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, FbTransaction& transaction,
+                bool readBlobs)
+{
+    if ((var.sqltype & 1) && var.sqlind && *var.sqlind < 0)
+        return {};
+    if ((var.sqltype & ~1) != SQL_BLOB)
+        return decodeData(var.sqltype & ~1, var.sqlscale, type, var.sqldata, var.sqllen);
+    const FbBlobId id{load<BlobQuad>(var.sqldata)};
+    if (!readBlobs)
+        return QVariant::fromValue(id);
+    const QByteArray bytes = FbBlob::read(connection, transaction, id);
+    if (type == FbFieldType::Text)
+        return text::fromWin1250(bytes);
+    return bytes;
 }
 
 void encode(XSQLVAR& var, short describedType, const QVariant& value, const QString& name,

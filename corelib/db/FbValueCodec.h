@@ -31,6 +31,10 @@ FbField describe(const XSQLVAR& var);
 QVariant decode(const XSQLVAR& var, FbFieldType type, FbConnection& connection, FbTransaction& transaction,
                 bool readBlobs = true);
 
+// A non-blob value held at data in the wire form of sqlType (CHAR, VARCHAR
+// with its length prefix, numbers scaled by scale); length is CHAR's width.
+QVariant decodeData(int sqlType, int scale, FbFieldType type, const char* data, int length);
+
 // Fills an input column from a value: picks the wire type, writes the bytes
 // into storage and points the column at them. name is used in messages.
 void encode(XSQLVAR& var, short describedType, const QVariant& value, const QString& name,

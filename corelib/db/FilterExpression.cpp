@@ -366,11 +366,13 @@ std::unique_ptr<Node> Parser::parseCondition()
     fail(m_token.type == Token::Type::End ? u"niepełne wyrażenie"_s : u"oczekiwano operatora porównania"_s);
 }
 
-QVariant valueOf(const Node& node, const std::vector<QVariant>& row)
+using ValueAt = FilterExpression::ValueAt;
+
+QVariant valueOf(const Node& node, const ValueAt& row)
 {
     switch (node.kind) {
     case Node::Kind::Field:
-        return size_t(node.field) < row.size() ? row[size_t(node.field)] : QVariant();
+        return row(node.field);
     case Node::Kind::Upper:
     case Node::Kind::Lower: {
         const QVariant inner = valueOf(*node.left, row);
@@ -384,7 +386,7 @@ QVariant valueOf(const Node& node, const std::vector<QVariant>& row)
     }
 }
 
-bool test(const Node& node, const std::vector<QVariant>& row, Qt::CaseSensitivity cs)
+bool test(const Node& node, const ValueAt& row, Qt::CaseSensitivity cs)
 {
     switch (node.kind) {
     case Node::Kind::Or:
@@ -461,9 +463,14 @@ bool FilterExpression::isValid() const
 
 bool FilterExpression::matches(const std::vector<QVariant>& row) const
 {
+    return matches([&row](int column) { return size_t(column) < row.size() ? row[size_t(column)] : QVariant(); });
+}
+
+bool FilterExpression::matches(const ValueAt& valueAt) const
+{
     if (!m_root)
         return true;
-    return test(*m_root, row, m_caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return test(*m_root, valueAt, m_caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
 } // namespace tv::db

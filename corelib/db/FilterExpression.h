@@ -40,6 +40,9 @@ public:
     bool caseInsensitive() const { return m_caseInsensitive; }
 
     bool matches(const std::vector<QVariant>& row) const;
+    // The row's values by column index, read as the expression needs them.
+    using ValueAt = std::function<QVariant(int column)>;
+    bool matches(const ValueAt& valueAt) const;
 
     struct Node;
 
