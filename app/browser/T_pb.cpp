@@ -13,6 +13,7 @@
 #include "data/SlotGuard.h"
 #include "db/BrowseDataset.h"
 #include "db/DatasetModel.h"
+#include "db/FbError.h"
 #include "db/FbTransaction.h"
 #include "filter/TMultiFiltr.h"
 #include "look/XiButton.h"
@@ -194,6 +195,9 @@ void T_pb::connectControls()
         if (!m_commands->tabRefreshSuppressed())
             m_scrollTimer->Start();
     });
+    // The rest of the list arrives after the re-read returned: its failure is shown here.
+    connect(m_products.get(), &db::BrowseDataset::fetchFailed, this,
+            [](const db::FbError& error) { SlotGuard::report(std::make_exception_ptr(error)); });
     connect(m_scrollTimer, &Tibtimer::OnAfterScroll, this, [this] {
         if (!m_commands->tabRefreshSuppressed())
             guarded([this] { sortuj_zakladki(); });

@@ -160,8 +160,8 @@ BenchDb* readyDatabase(benchmark::State& state)
     return nullptr;
 }
 
-// Sorting and filtering work on one opened dataset.
-template <typename Body> void onOpenDataset(benchmark::State& state, Body body)
+// A dataset on the list's statement, not yet open.
+template <typename Body> void onDataset(benchmark::State& state, Body body)
 {
     auto* db = readyDatabase(state);
     if (!db)
@@ -169,8 +169,16 @@ template <typename Body> void onOpenDataset(benchmark::State& state, Body body)
     FbTransaction tr(db->connection());
     BrowseDataset ds(db->connection(), tr);
     ds.setSql(Select);
-    ds.open();
-    body(ds);
+    body(ds, tr);
+}
+
+// Sorting and filtering work on one opened dataset.
+template <typename Body> void onOpenDataset(benchmark::State& state, Body body)
+{
+    onDataset(state, [&](BrowseDataset& ds, FbTransaction&) {
+        ds.open();
+        body(ds);
+    });
 }
 
 void BrowseDatasetOpen(benchmark::State& state)
@@ -198,17 +206,45 @@ void BrowseDatasetOpen(benchmark::State& state)
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
 }
 
-// The same rows through the bare client calls, decoding text and numbers.
-void PlainClientFetch(benchmark::State& state)
+// The bare client calls over the same statement, decoding text and numbers:
+// at most maxRows rows, -1 for all.
+void plainRead(benchmark::State& state, int maxRows)
 {
     auto* ready = readyDatabase(state);
     if (!ready)
         return;
-    BenchDb& db = *ready;
-    FbTransaction tr(db.connection());
+    FbTransaction tr(ready->connection());
     for (auto _ : state)
-        benchmark::DoNotOptimize(tv::bench::plainClientFetch(db.connection(), tr, Select));
+        benchmark::DoNotOptimize(
+            tv::bench::plainClientRead(ready->connection(), tr, Select, maxRows, true).rows);
+}
+
+void PlainClientFetch(benchmark::State& state)
+{
+    plainRead(state, -1);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The first screen of rows: open() returns with them, the rest is not read.
+void BrowseDatasetFirstRows(benchmark::State& state)
+{
+    onDataset(state, [&](BrowseDataset& ds, FbTransaction& tr) {
+        for (auto _ : state) {
+            ds.setSql(Select);
+            ds.open();
+            state.PauseTiming();
+            state.counters["rows"] = ds.fetchedRowCount();
+            ds.close();
+            tr.commit();
+            state.ResumeTiming();
+        }
+    });
+}
+
+// The bare client's first 50 rows.
+void PlainClientFirstRows(benchmark::State& state)
+{
+    plainRead(state, 50);
 }
 
 void QtDriverFetch(benchmark::State& state)
@@ -286,6 +322,8 @@ void ReadArgs(benchmark::internal::Benchmark* b)
 BENCHMARK(BrowseDatasetOpen)->Apply(ReadArgs);
 BENCHMARK(PlainClientFetch)->Apply(ReadArgs);
 BENCHMARK(QtDriverFetch)->Apply(ReadArgs);
+BENCHMARK(BrowseDatasetFirstRows)->Apply(ReadArgs);
+BENCHMARK(PlainClientFirstRows)->Apply(ReadArgs);
 BENCHMARK(BrowseDatasetSort)->ArgNames({"rows", "server"})->Args({10'000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BrowseDatasetFilter)
     ->ArgNames({"rows", "server"})

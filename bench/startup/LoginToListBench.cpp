@@ -1,6 +1,8 @@
 // From "Zaloguj" in the login window to the main window showing 100,000
-// products with its grid painted, beside the bare client fetch of the same
-// rows with the same statement. The real program objects run on local
+// products (TERVANA_BENCH_PRODUCTS sets another count) with its grid
+// painted: its first screen of rows, and the whole list. Beside them the
+// bare client with the same statement: its first 50 rows, every row decoded,
+// and every row only received. The real program objects run on local
 // databases made by the first start in a temporary folder; each iteration
 // logs in with the mouse and logs out again untimed.
 #include "Elapsed.h"
@@ -40,7 +42,15 @@ using tv::bench::msBetween;
 
 namespace {
 
-constexpr int kProducts = 100000;
+int productCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("TERVANA_BENCH_PRODUCTS", &ok);
+    return ok && count > 0 ? count : 100000;
+}
+
+const int kProducts = productCount();
+constexpr int kFirstRows = 50;
 constexpr int kPaintTimeoutMs = 120000;
 
 // The program's main window, passed through, with a watch on its product
@@ -82,6 +92,8 @@ public:
     bool timedOut() const { return m_timedOut; }
 
     std::function<void()> whenPainted;
+    // On: the first paint with rows from the top counts, not the whole list's.
+    bool firstScreen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -105,7 +117,8 @@ private:
         if (!window)
             return false;
         const QTableView* grid = window->ui().grid;
-        return grid->model()->rowCount() == kProducts && grid->indexAt(QPoint(1, 1)).row() == 0;
+        const int rows = grid->model()->rowCount();
+        return (firstScreen ? rows > 0 : rows == kProducts) && grid->indexAt(QPoint(1, 1)).row() == 0;
     }
 
     tv::app::PbWindowHost m_host;
@@ -217,11 +230,12 @@ LoginTimes loginOnce(LoginWorld& w, benchmark::State* state)
     return times;
 }
 
-void LoginToPaintedList(benchmark::State& state)
+void loginToPainted(benchmark::State& state, bool firstScreen)
 {
     LoginWorld* w = readyWorld(state);
     if (!w)
         return;
+    w->mainWindow().firstScreen = firstScreen;
     // The first login also builds the main window: once, outside the loop.
     w->enterPassword();
     const LoginTimes first = loginOnce(*w, nullptr);
@@ -249,7 +263,7 @@ void LoginToPaintedList(benchmark::State& state)
         state.ResumeTiming();
     }
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["rows"] = w->mainWindow().window()->products().rowCount();
+    state.counters["rows"] = w->mainWindow().window()->products().fetchedRowCount();
     state.counters["password_check_ms"] = checkedSum / n;
     state.counters["to_paint_ms"] = paintedSum / n;
     state.counters["first_login_ms"] = first.paintedMs;
@@ -257,7 +271,24 @@ void LoginToPaintedList(benchmark::State& state)
     state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
 }
 
-void PlainClientFetch(benchmark::State& state)
+void LoginToPaintedList(benchmark::State& state)
+{
+    loginToPainted(state, false);
+}
+
+void LoginToFirstScreen(benchmark::State& state)
+{
+    loginToPainted(state, true);
+}
+
+// The statement the window's first read uses: nothing filtered, sorted by name.
+QString listSql()
+{
+    return tv::app::ProductQueryBuilder::listQuery({}, false, 0).sql();
+}
+
+// A connection of its own to the filled main database.
+template <typename Body> void onMainDatabase(benchmark::State& state, Body body)
 {
     LoginWorld* w = readyWorld(state);
     if (!w)
@@ -267,21 +298,69 @@ void PlainClientFetch(benchmark::State& state)
     tv::db::FbConnection connection;
     connection.attach(w->mainDatabase(), install.databaseUser(), install.databasePassword());
     tv::db::FbTransaction transaction(connection);
-    // The statement the window's first read uses: nothing filtered, sorted by name.
-    const QString sql = tv::app::ProductQueryBuilder::listQuery({}, false, 0).sql();
-    int rows = 0;
     tv::bench::resetPeakRss();
     const double rssBefore = tv::bench::currentRssMiB();
-    for (auto _ : state)
-        rows = tv::bench::plainClientFetch(connection, transaction, sql);
-    state.counters["rows"] = rows;
+    body(connection, transaction);
     state.counters["rss_before_MiB"] = rssBefore;
     state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
 }
 
+void plainRead(benchmark::State& state, int maxRows, bool decode)
+{
+    onMainDatabase(state, [&](tv::db::FbConnection& connection, tv::db::FbTransaction& transaction) {
+        const QString sql = listSql();
+        tv::bench::PlainRead read;
+        for (auto _ : state)
+            read = tv::bench::plainClientRead(connection, transaction, sql, maxRows, decode);
+        state.counters["rows"] = read.rows;
+        state.counters["received_MiB"] = double(read.receivedBytes) / 1048576.0;
+        state.counters["message_MiB"] = double(read.messageBytes) / 1048576.0;
+    });
+}
+
+// Every row, texts, numbers and timestamps decoded into Qt values.
+void PlainClientFetch(benchmark::State& state)
+{
+    plainRead(state, -1, true);
+}
+
+// Every row only received into the message buffer: the floor.
+void PlainClientReceive(benchmark::State& state)
+{
+    plainRead(state, -1, false);
+}
+
+void PlainClientFirstRows(benchmark::State& state)
+{
+    plainRead(state, kFirstRows, true);
+}
+
+// The list's dataset alone: open and every row read, then its cache's size.
+void DatasetWholeList(benchmark::State& state)
+{
+    onMainDatabase(state, [&](tv::db::FbConnection& connection, tv::db::FbTransaction& transaction) {
+        tv::db::BrowseDataset dataset(connection, transaction);
+        dataset.setSql(listSql());
+        for (auto _ : state) {
+            dataset.open();
+            dataset.fetchAll();
+            state.PauseTiming();
+            state.counters["rows"] = dataset.fetchedRowCount();
+            state.counters["cache_MiB"] = double(dataset.cacheBytes()) / 1048576.0;
+            dataset.close();
+            transaction.commit();
+            state.ResumeTiming();
+        }
+    });
+}
+
 } // namespace
 
+BENCHMARK(LoginToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PlainClientFirstRows)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(LoginToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DatasetWholeList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PlainClientReceive)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PlainClientFetch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)

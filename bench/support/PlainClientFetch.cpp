@@ -29,9 +29,22 @@ std::vector<char> sqldaFor(int columns)
     return bytes;
 }
 
+// The decoded rows must not be optimised away.
+void keepAlive(size_t value)
+{
+    static volatile size_t sink = 0;
+    sink = value;
+}
+
 } // namespace
 
 int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transaction, const QString& sql)
+{
+    return plainClientRead(connection, transaction, sql, -1, true).rows;
+}
+
+PlainRead plainClientRead(db::FbConnection& connection, db::FbTransaction& transaction, const QString& sql,
+                          int maxRows, bool decode)
 {
     const QByteArray statement = sql.toLatin1();
     transaction.start();
@@ -50,8 +63,11 @@ int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transactio
     check(status, "describe");
     std::vector<std::vector<char>> buffers(static_cast<size_t>(columns));
     std::vector<short> nulls(static_cast<size_t>(columns));
+    PlainRead read;
+    qint64 messageRow = 0;
     for (int i = 0; i < columns; ++i) {
         XSQLVAR& v = sqlda->sqlvar[i];
+        messageRow += v.sqllen + ((v.sqltype & ~1) == SQL_VARYING ? 2 : 0) + qint64(sizeof(short));
         buffers[size_t(i)].resize(size_t(v.sqllen) + 2);
         v.sqldata = buffers[size_t(i)].data();
         v.sqlind = &nulls[size_t(i)];
@@ -60,7 +76,21 @@ int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transactio
     check(status, "execute");
     std::vector<std::vector<QVariant>> rows;
     ISC_STATUS fetched = 0;
-    while ((fetched = isc_dsql_fetch(status, &stmt, SQLDA_VERSION1, sqlda)) == 0) {
+    while ((maxRows < 0 || read.rows < maxRows) &&
+           (fetched = isc_dsql_fetch(status, &stmt, SQLDA_VERSION1, sqlda)) == 0) {
+        ++read.rows;
+        read.messageBytes += messageRow;
+        for (int i = 0; i < columns; ++i) {
+            const XSQLVAR& v = sqlda->sqlvar[i];
+            read.receivedBytes += qint64(sizeof(short));
+            if ((v.sqltype & 1) && *v.sqlind < 0)
+                continue;
+            read.receivedBytes += (v.sqltype & ~1) == SQL_VARYING
+                                      ? 2 + *reinterpret_cast<unsigned short*>(v.sqldata)
+                                      : v.sqllen;
+        }
+        if (!decode)
+            continue;
         std::vector<QVariant> row(static_cast<size_t>(columns));
         for (int i = 0; i < columns; ++i) {
             const XSQLVAR& v = sqlda->sqlvar[i];
@@ -90,11 +120,12 @@ int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transactio
         rows.push_back(std::move(row));
     }
     // 100 is the end of the rows; anything else is an error.
-    if (fetched != 100)
+    if (fetched != 100 && fetched != 0)
         check(status, "fetch");
     isc_dsql_free_statement(status, &stmt, DSQL_drop);
     transaction.commit();
-    return int(rows.size());
+    keepAlive(rows.size());
+    return read;
 }
 
 } // namespace tv::bench

@@ -15,4 +15,16 @@ namespace tv::bench {
 // transaction; returns the row count. Throws db::FbError.
 int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transaction, const QString& sql);
 
+struct PlainRead
+{
+    int rows = 0;
+    qint64 receivedBytes = 0; // values as they arrive: VARCHAR length and bytes, others whole, null flags
+    qint64 messageBytes = 0;  // the message buffer's declared size, once per row
+};
+
+// The same loop with a choice: at most maxRows rows (-1: all), and with
+// decode off every row is only received into the message buffer.
+PlainRead plainClientRead(db::FbConnection& connection, db::FbTransaction& transaction, const QString& sql,
+                          int maxRows, bool decode);
+
 } // namespace tv::bench

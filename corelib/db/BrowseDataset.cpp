@@ -203,7 +203,8 @@ void BrowseDataset::onFetchFailed(const FbError& error)
     // Closing inside the caller (a grid asking for rows) would pull its rows
     // away under it: the dataset closes from the event loop.
     QMetaObject::invokeMethod(
-        this, [this, error, generation = m_generation] {
+        this,
+        [this, error, generation = m_generation] {
             if (generation == m_generation)
                 failFetch(error);
         },
@@ -357,7 +358,8 @@ int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions opt
     const RowCache& rows = m_fetcher->rows();
     for (int row = from; row >= 0; row += step) {
         // Forwards the search reads on as far as it has to.
-        if (row >= fetchedRowCount() && !fetchGuarded(fetchedRowCount() + 1))
+        if (row >= fetchedRowCount() &&
+            !fetchGuarded(fetchedRowCount() + std::clamp(fetchedRowCount(), 64, 65536)))
             break;
         const QVariant v = rows.value(m_view[size_t(row)], column);
         const bool isNullValue = v.isNull();

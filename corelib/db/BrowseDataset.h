@@ -178,7 +178,7 @@ private:
     std::unique_ptr<FbQuery> m_query;
     std::unique_ptr<RowFetcher> m_fetcher;
     bool m_open = false;
-    int m_firstFetch = 100;
+    int m_firstFetch = 50;
     quint64 m_generation = 0; // of open(): a late failure of an earlier read is dropped
     std::vector<FbField> m_fields;
     QHash<QString, int> m_fieldIndex;

@@ -1,5 +1,7 @@
 #include "PrivateServerTest.h"
 #include "RecordingDbToolsHost.h"
+#include "db/BrowseDataset.h"
+#include "db/DatasetModel.h"
 #include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
@@ -8,13 +10,31 @@
 #include "sql/TZR_DBTools.h"
 
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace tv::db;
 
 namespace {
+
+// More rows than the client takes from the server in one round trip, so a
+// list's read is still going when the server is killed.
+constexpr int ListRows = 20000;
+
+void fillList(tv::test::PrivateFbServer& server, const QString& name)
+{
+    FbConnection connection;
+    connection.attach(name, server.user(), server.password());
+    FbTransaction tr(connection);
+    FbQuery q(connection, tr);
+    q.runFresh(u"create table list (id integer not null primary key, name varchar(100))"_s);
+    q.runFresh(
+        u"execute block as declare i integer = 1; begin while (i <= %1) do begin "
+        u"insert into list values (:i, rpad('wiersz ' || :i, 100, '.')); i = i + 1; end end"_s.arg(ListRows));
+}
 
 // The server is killed under open attachments. It is a private instance,
 // so the shared server of the other server-mode tests never goes away.
@@ -159,6 +179,53 @@ TEST_F(LostConnection, OpenDatabaseWithTheServerDownShowsTheErrorAndTerminates)
     ASSERT_TRUE(tools.OpenDatabase(connection, u"private.fdb"_s, {}));
     EXPECT_TRUE(recorded.calls.isEmpty()) << recorded.calls.join(u',').toStdString();
     EXPECT_TRUE(connection.ping());
+}
+
+// The list's rows arrive after open(): the server going away meanwhile, in
+// the background or under an operation that needs every row, closes the list
+// (a part of it is never shown as the list) and reports the lost connection.
+TEST_F(LostConnection, ServerGoneWhileTheRowsArriveClosesTheListAndReportsIt)
+{
+    fillList(*m_server, m_name);
+    FbConnection connection;
+    attach(connection);
+    FbTransaction tr(connection);
+    BrowseDataset ds(connection, tr);
+    DatasetModel model(ds);
+    ds.setFirstFetch(50);
+    ds.setSql(u"select id, name from list order by id"_s);
+    std::vector<FbError> failed;
+    QObject::connect(&ds, &BrowseDataset::fetchFailed, &ds, [&](const FbError& e) { failed.push_back(e); });
+
+    for (const bool locating : {false, true}) {
+        SCOPED_TRACE(locating ? "locate" : "in the background");
+        failed.clear();
+        ds.open();
+        ASSERT_TRUE(ds.isFetching());
+        EXPECT_EQ(model.rowCount(), 50);
+        EXPECT_EQ(ds.value(u"ID"_s).toInt(), 1);
+        m_server->kill();
+        if (locating) {
+            EXPECT_FALSE(ds.locate(u"ID"_s, ListRows));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.empty(); }, 60000));
+        EXPECT_EQ(failed.size(), 1u);
+        EXPECT_TRUE(failed.front().isConnectionLost()) << failed.front().message().toStdString();
+        EXPECT_TRUE(connection.isLost());
+        EXPECT_FALSE(ds.isOpen());
+        EXPECT_FALSE(ds.isFetching());
+        EXPECT_EQ(ds.fetchedRowCount(), 0);
+        EXPECT_EQ(model.rowCount(), 0);
+        EXPECT_EQ(ds.recNo(), -1);
+
+        // The same dataset reads the whole list once the server is back.
+        ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
+        ds.open();
+        EXPECT_EQ(ds.rowCount(), ListRows);
+        ds.last();
+        EXPECT_EQ(ds.value(u"ID"_s).toInt(), ListRows);
+        EXPECT_EQ(model.rowCount(), ListRows);
+    }
 }
 
 } // namespace
