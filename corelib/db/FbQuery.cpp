@@ -299,9 +299,8 @@ std::vector<QVariant> FbQuery::takeRow()
 
 void FbQuery::storeRow(RowCache& cache)
 {
-    cache.append(d->statement.message(), [this](const FbBlobId& id) {
-        return FbBlob::read(d->connection, d->transaction, id);
-    });
+    cache.append(d->statement.message(),
+                 [this](const FbBlobId& id) { return FbBlob::read(d->connection, d->transaction, id); });
 }
 
 void FbQuery::beginFresh(const QString& sql)

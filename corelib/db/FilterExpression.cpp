@@ -463,7 +463,8 @@ bool FilterExpression::isValid() const
 
 bool FilterExpression::matches(const std::vector<QVariant>& row) const
 {
-    return matches([&row](int column) { return size_t(column) < row.size() ? row[size_t(column)] : QVariant(); });
+    return matches(
+        [&row](int column) { return size_t(column) < row.size() ? row[size_t(column)] : QVariant(); });
 }
 
 bool FilterExpression::matches(const ValueAt& valueAt) const

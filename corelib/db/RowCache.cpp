@@ -112,7 +112,8 @@ void RowCache::append(const FbSqlda& message, const BlobReader& readBlob)
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const Column& column = m_columns[i];
         const XSQLVAR& var = message.var(int(i));
-        const bool null = ((var.sqltype & 1) && var.sqlind && *var.sqlind < 0) || column.slot == Slot::Nothing;
+        const bool null =
+            ((var.sqltype & 1) && var.sqlind && *var.sqlind < 0) || column.slot == Slot::Nothing;
         if (null) {
             out[i / 8] = char(out[i / 8] | (1 << (i % 8)));
             continue;
