@@ -348,6 +348,9 @@ void T_pb::done(int result)
     guarded([this] {
         m_services.Config.LayoutIni.writeInteger(kLayoutSection, u"combo1"_s, m_ui.sortList->currentIndex());
         GridColumnWidths::save(m_ui.gridHeader, m_services.Config.LayoutIni, m_services.Users.UserId);
+        // Ending the transaction would read the rest of a list nobody will see.
+        if (m_products->isFetching())
+            m_products->close();
         if (m_transaction->isActive())
             m_transaction->commit();
     });

@@ -29,13 +29,6 @@ std::vector<char> sqldaFor(int columns)
     return bytes;
 }
 
-// The decoded rows must not be optimised away.
-void keepAlive(size_t value)
-{
-    static volatile size_t sink = 0;
-    sink = value;
-}
-
 } // namespace
 
 int plainClientFetch(db::FbConnection& connection, db::FbTransaction& transaction, const QString& sql)
@@ -124,7 +117,8 @@ PlainRead plainClientRead(db::FbConnection& connection, db::FbTransaction& trans
         check(status, "fetch");
     isc_dsql_free_statement(status, &stmt, DSQL_drop);
     transaction.commit();
-    keepAlive(rows.size());
+    if (decode)
+        read.rows = int(rows.size()); // the decoded rows are used, so they are made
     return read;
 }
 

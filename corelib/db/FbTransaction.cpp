@@ -135,15 +135,18 @@ void FbTransaction::finish(bool commit, bool retaining)
 void FbTransaction::setRollbackOnTimeout(int milliseconds)
 {
     m_timeoutMs = qMax(0, milliseconds);
-    if (m_timeoutMs == 0)
-        m_timer.stop();
-    else if (isActive())
+    m_timer.stop();
+    if (m_timeoutMs > 0 && isActive())
         touch();
 }
 
 void FbTransaction::touch()
 {
-    if (m_timeoutMs > 0 && isActive())
+    if (m_timeoutMs <= 0 || !isActive())
+        return;
+    // Every fetched row touches: re-arming the timer each time would cost more than the row.
+    m_lastUse.start();
+    if (!m_timer.isActive())
         m_timer.start(m_timeoutMs);
 }
 
@@ -160,6 +163,10 @@ void FbTransaction::onTimeout()
 {
     if (!isActive())
         return;
+    if (const qint64 idle = m_lastUse.elapsed(); idle < m_timeoutMs) {
+        m_timer.start(int(m_timeoutMs - idle));
+        return;
+    }
     try {
         rollback();
     } catch (const FbError&) {

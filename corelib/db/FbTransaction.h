@@ -2,6 +2,7 @@
 
 #include "FbHandles.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -81,6 +82,7 @@ private:
     TrHandle m_handle = 0;
     int m_timeoutMs = 0;
     QTimer m_timer;
+    QElapsedTimer m_lastUse;
 };
 
 } // namespace tv::db
