@@ -1,6 +1,9 @@
 // One re-read of the product list (the window's sort: commit, new statement,
 // every row cached) beside two bare loops over the same statement that only
 // read the rows: the data-access layer's query, and the client's own calls.
+// Then what the window does on a long list (TERVANA_BENCH_PRODUCTS sets the
+// count, 100,000 by default): a sort change to its first rows, the quick
+// search, the filter box, the scroll to the end and a locate of the last row.
 #include "EmbeddedDb.h"
 #include "PeakMemory.h"
 #include "PlainClientFetch.h"
@@ -19,7 +22,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kProducts = 100000;
+int productCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("TERVANA_BENCH_PRODUCTS", &ok);
+    return ok && count > 0 ? count : 100000;
+}
+
+const int kProducts = productCount();
 
 class ProductDb final
 {
@@ -115,11 +125,100 @@ void BM_PlainClientFetch(benchmark::State& state)
     state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
 }
 
+// The window's list on a browser; body runs on it after a first read.
+template <typename Body> void onProductList(benchmark::State& state, Body body)
+{
+    ProductDb& db = database();
+    if (!db.ready()) {
+        state.SkipWithError("embedded Firebird not available");
+        return;
+    }
+    tv::db::FbTransaction transaction(db.connection());
+    tv::db::BrowseDataset dataset(db.connection(), transaction);
+    tv::app::ProductBrowser browser(dataset, [] { return tv::app::ProductListState{}; });
+    browser.sort();
+    tv::bench::resetPeakRss();
+    body(browser, dataset);
+    state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
+}
+
+// A sort change: the re-read returns with the first screen of rows.
+void BM_SortToFirstRows(benchmark::State& state)
+{
+    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
+        for (auto _ : state)
+            browser.sort();
+        state.counters["rows_at_once"] = dataset.fetchedRowCount();
+    });
+}
+
+void BM_QuickSearch(benchmark::State& state)
+{
+    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
+        const QString code = u"s%1"_s.arg(kProducts / 2);
+        for (auto _ : state)
+            browser.quickSearch(code);
+        state.counters["found"] = dataset.rowCount();
+    });
+}
+
+// The filter box's expression: every row read and tested.
+void BM_FilterBox(benchmark::State& state)
+{
+    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            browser.sort();
+            state.ResumeTiming();
+            dataset.setFilter(u"(upper(nazwa) LIKE '%UKT 1%') and not (grupa1 = 'Grupa 3')"_s);
+            dataset.setFiltered(true);
+        }
+        state.counters["shown"] = dataset.rowCount();
+    });
+}
+
+// Ctrl+End in the grid: the last row, every row read first.
+void BM_ScrollToEnd(benchmark::State& state)
+{
+    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            browser.sort();
+            state.ResumeTiming();
+            dataset.last();
+        }
+        state.counters["rows"] = dataset.rowCount();
+        state.counters["cache_MiB"] = double(dataset.cacheBytes()) / 1048576.0;
+    });
+}
+
+// A locate of the row the list shows last, from the first rows.
+void BM_LocateLast(benchmark::State& state)
+{
+    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
+        dataset.last();
+        const QString name = dataset.asString(u"NAZWA"_s);
+        bool found = false;
+        for (auto _ : state) {
+            state.PauseTiming();
+            browser.sort();
+            state.ResumeTiming();
+            found = dataset.locate(u"NAZWA"_s, name);
+        }
+        state.counters["found_at"] = found ? dataset.recNo() : -1;
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_SortReread)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FbQueryFetch)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainClientFetch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SortToFirstRows)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_QuickSearch)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FilterBox)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LocateLast)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using tv::app::ProductBrowser;
@@ -228,4 +229,34 @@ TEST_F(ProductListTest, EverySortIndexListsInPolishOrder)
         m_browser->sort();
         EXPECT_EQ(names(*m_dataset), polish) << "sort index " << index;
     }
+}
+
+// A long list: the re-read returns with its first rows, and a sort change or
+// a quick search while the rest arrives replaces the list without reading
+// the old one to its end.
+TEST_F(ProductListTest, RereadWhileTheRowsArriveStartsTheNewListAtOnce)
+{
+    m_query->runFresh(u"execute block as declare i integer = 1; begin while (i <= 200) do begin "
+                      u"insert into p_prod (id, nazwa, grupa1, sym1, archiwum) values "
+                      u"(:i, 'Wyrób ' || lpad(:i, 3, '0'), 'G' || lpad(201 - :i, 3, '0'), 'S' || :i, 0); "
+                      u"i = i + 1; end end"_s);
+    m_dataset->setFirstFetch(20);
+    m_browser->sort();
+    EXPECT_EQ(m_dataset->fetchedRowCount(), 20);
+    ASSERT_TRUE(m_dataset->isFetching());
+
+    m_state.sortIndex = 1; // by group: the last products first
+    m_browser->sort();
+    EXPECT_EQ(m_dataset->fetchedRowCount(), 20);
+    EXPECT_EQ(m_dataset->value(0, u"NAZWA"_s).toString(), u"Wyrób 200"_s);
+    EXPECT_EQ(m_dataset->recNo(), 0);
+
+    ASSERT_TRUE(m_browser->quickSearch(u"s150"_s));
+    EXPECT_FALSE(m_dataset->isFetching());
+    EXPECT_EQ(names(*m_dataset), QStringList{u"Wyrób 150"_s});
+
+    m_browser->clearFilters();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_dataset->isFetching(); }, 20000));
+    EXPECT_EQ(m_dataset->rowCount(), 200);
+    EXPECT_EQ(m_dataset->value(199, u"NAZWA"_s).toString(), u"Wyrób 001"_s);
 }
