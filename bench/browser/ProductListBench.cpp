@@ -162,50 +162,45 @@ void BM_QuickSearch(benchmark::State& state)
     });
 }
 
-// The filter box's expression: every row read and tested.
-void BM_FilterBox(benchmark::State& state)
+// Each iteration starts from a fresh re-read, untimed, and times step.
+template <typename Step> void afterReread(benchmark::State& state, Step step)
 {
     onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
         for (auto _ : state) {
             state.PauseTiming();
             browser.sort();
             state.ResumeTiming();
-            dataset.setFilter(u"(upper(nazwa) LIKE '%UKT 1%') and not (grupa1 = 'Grupa 3')"_s);
-            dataset.setFiltered(true);
+            step(dataset);
         }
-        state.counters["shown"] = dataset.rowCount();
+        state.counters["rows"] = dataset.rowCount();
+    });
+}
+
+// The filter box's expression: every row read and tested.
+void BM_FilterBox(benchmark::State& state)
+{
+    afterReread(state, [](tv::db::BrowseDataset& dataset) {
+        dataset.setFilter(u"(upper(nazwa) LIKE '%UKT 1%') and not (grupa1 = 'Grupa 3')"_s);
+        dataset.setFiltered(true);
     });
 }
 
 // Ctrl+End in the grid: the last row, every row read first.
 void BM_ScrollToEnd(benchmark::State& state)
 {
-    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
-        for (auto _ : state) {
-            state.PauseTiming();
-            browser.sort();
-            state.ResumeTiming();
-            dataset.last();
-        }
-        state.counters["rows"] = dataset.rowCount();
+    afterReread(state, [&](tv::db::BrowseDataset& dataset) {
+        dataset.last();
         state.counters["cache_MiB"] = double(dataset.cacheBytes()) / 1048576.0;
     });
 }
 
-// A locate of the row the list shows last, from the first rows.
+// A locate from the first rows of the name the list shows last (with a count
+// that is a power of ten: all nines).
 void BM_LocateLast(benchmark::State& state)
 {
-    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
-        dataset.last();
-        const QString name = dataset.asString(u"NAZWA"_s);
-        bool found = false;
-        for (auto _ : state) {
-            state.PauseTiming();
-            browser.sort();
-            state.ResumeTiming();
-            found = dataset.locate(u"NAZWA"_s, name);
-        }
-        state.counters["found_at"] = found ? dataset.recNo() : -1;
+    const QString name = u"Produkt %1"_s.arg(kProducts - 1);
+    afterReread(state, [&](tv::db::BrowseDataset& dataset) {
+        state.counters["found_at"] = dataset.locate(u"NAZWA"_s, name) ? dataset.recNo() : -1;
     });
 }
 
