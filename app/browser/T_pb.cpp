@@ -125,6 +125,7 @@ void T_pb::setupGridColumns()
 
 void T_pb::connectControls()
 {
+    m_ui.grid->installEventFilter(this);
     connect(m_ui.sortList, &QComboBox::currentIndexChanged, this,
             [this] { guarded([this] { m_browser->sort(); }); });
     connect(m_ui.archived, &QCheckBox::clicked, this, [this] { guarded([this] { m_browser->sort(); }); });
@@ -311,6 +312,17 @@ void T_pb::onQuickSearchChanged(bool active)
 void T_pb::blink()
 {
     m_ui.indicator->setText(m_ui.indicator->text().isEmpty() ? T_pbUi::kIndicatorArrow : QString());
+}
+
+bool T_pb::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+End goes to the list's true end, not to the last row read so far.
+    if (watched == m_ui.grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_End && key->modifiers().testFlag(Qt::ControlModifier))
+            m_products->fetchAll();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void T_pb::keyPressEvent(QKeyEvent* event)

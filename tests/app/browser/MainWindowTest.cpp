@@ -310,6 +310,37 @@ TEST_F(MainWindowTest, ProductTabShowsTheCurrentProduct)
     EXPECT_EQ(info->item(9, 0), nullptr);
 }
 
+// A long list shows its first rows at once; Ctrl+End in the grid goes to its
+// true end, and the row chosen stays while the rest arrives.
+TEST_F(MainWindowTest, LongListFirstRowsThenCtrlEndReachesTheLastProduct)
+{
+    m_query->runFresh(u"execute block as declare i integer = 10; begin while (i < 310) do begin "
+                      u"insert into p_prod (id, nazwa, archiwum) values (:i, 'Wyrób ' || :i, 0); "
+                      u"i = i + 1; end end"_s);
+    T_pb& w = open({1, 2});
+    w.products().setFirstFetch(20);
+    w.browser().sort();
+    auto* grid = control<QTableView>(u"XDBGrid1"_s);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 20);
+    EXPECT_TRUE(w.products().isFetching());
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_FALSE(w.products().isFetching());
+    EXPECT_EQ(grid->model()->rowCount(), 302);
+    EXPECT_EQ(grid->currentIndex().row(), 301);
+    EXPECT_EQ(w.products().recNo(), 301);
+
+    w.browser().sort();
+    ASSERT_TRUE(w.products().moveTo(5));
+    const QString chosen = w.products().asString(u"NAZWA"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.products().isFetching(); }, 20000));
+    EXPECT_EQ(w.products().recNo(), 5);
+    EXPECT_EQ(grid->currentIndex().row(), 5);
+    EXPECT_EQ(w.products().asString(u"NAZWA"_s), chosen);
+}
+
 TEST_F(MainWindowTest, ScrollingRefreshesTheTabAfterTheTimer)
 {
     T_pb& w = open({1, 2});
