@@ -63,7 +63,8 @@ QString listSql()
     return tv::app::ProductQueryBuilder::listQuery({}, false, 0).sql();
 }
 
-void BM_SortReread(benchmark::State& state)
+// The window's list on a browser; body runs on it after a first read.
+template <typename Body> void onProductList(benchmark::State& state, Body body)
 {
     ProductDb& db = database();
     if (!db.ready()) {
@@ -73,13 +74,22 @@ void BM_SortReread(benchmark::State& state)
     tv::db::FbTransaction transaction(db.connection());
     tv::db::BrowseDataset dataset(db.connection(), transaction);
     tv::app::ProductBrowser browser(dataset, [] { return tv::app::ProductListState{}; });
+    browser.sort();
     tv::bench::resetPeakRss();
-    for (auto _ : state) {
-        browser.sort();
-        benchmark::DoNotOptimize(dataset.rowCount());
-    }
-    state.counters["rows"] = dataset.rowCount();
+    body(browser, dataset);
     state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
+}
+
+// Each iteration re-reads and reads every row.
+void BM_SortReread(benchmark::State& state)
+{
+    onProductList(state, [&](tv::app::ProductBrowser& browser, tv::db::BrowseDataset& dataset) {
+        for (auto _ : state) {
+            browser.sort();
+            benchmark::DoNotOptimize(dataset.rowCount());
+        }
+        state.counters["rows"] = dataset.rowCount();
+    });
 }
 
 void BM_FbQueryFetch(benchmark::State& state)
@@ -122,23 +132,6 @@ void BM_PlainClientFetch(benchmark::State& state)
     for (auto _ : state)
         rows = tv::bench::plainClientFetch(db.connection(), transaction, sql);
     state.counters["rows"] = rows;
-    state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
-}
-
-// The window's list on a browser; body runs on it after a first read.
-template <typename Body> void onProductList(benchmark::State& state, Body body)
-{
-    ProductDb& db = database();
-    if (!db.ready()) {
-        state.SkipWithError("embedded Firebird not available");
-        return;
-    }
-    tv::db::FbTransaction transaction(db.connection());
-    tv::db::BrowseDataset dataset(db.connection(), transaction);
-    tv::app::ProductBrowser browser(dataset, [] { return tv::app::ProductListState{}; });
-    browser.sort();
-    tv::bench::resetPeakRss();
-    body(browser, dataset);
     state.counters["peak_rss_MiB"] = tv::bench::peakRssMiB();
 }
 
