@@ -207,6 +207,7 @@ struct LoginTimes
     bool loggedOut = false; // back at the login window
     double checkedMs = 0;   // to the main window's preparation: password check, rights
     double paintedMs = 0;   // to the painted list
+    int rows = 0;           // in the grid when it was painted
 };
 
 // One login until the painted list, then the logout untimed.
@@ -222,6 +223,7 @@ LoginTimes loginOnce(LoginWorld& w, benchmark::State* state)
         times.painted = true;
         times.checkedMs = msBetween(pressed, main.preparedAt());
         times.paintedMs = msBetween(pressed, now);
+        times.rows = main.window()->ui().grid->model()->rowCount();
         QTest::mouseClick(main.window()->ui().logout, Qt::LeftButton);
     };
     w.pressLogin();
@@ -247,6 +249,7 @@ void loginToPainted(benchmark::State& state, bool firstScreen)
     const double rssBefore = tv::bench::currentRssMiB();
     double checkedSum = 0;
     double paintedSum = 0;
+    int rowsPainted = 0;
     w->enterPassword();
     for (auto _ : state) {
         // Paused from the paint on: the logout and the next password are untimed.
@@ -259,11 +262,12 @@ void loginToPainted(benchmark::State& state, bool firstScreen)
         }
         checkedSum += times.checkedMs;
         paintedSum += times.paintedMs;
+        rowsPainted = times.rows;
         w->enterPassword();
         state.ResumeTiming();
     }
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["rows"] = w->mainWindow().window()->products().fetchedRowCount();
+    state.counters["rows"] = rowsPainted;
     state.counters["password_check_ms"] = checkedSum / n;
     state.counters["to_paint_ms"] = paintedSum / n;
     state.counters["first_login_ms"] = first.paintedMs;
