@@ -52,7 +52,10 @@ protected:
 
 } // namespace
 
-TervanaProgram::TervanaProgram(TVostekPlus& services) : m_services(services), m_configHost(services.Tools) {}
+TervanaProgram::TervanaProgram(TVostekPlus& services)
+    : m_services(services), m_configHost(services.Tools), m_usersHost(services.Config)
+{
+}
 
 TervanaProgram::~TervanaProgram() = default;
 

@@ -146,7 +146,9 @@ int TZR_Users::keepPick(const UserPick& pick)
 
 int TZR_Users::ShowUserAdmin(bool showAdminButtons)
 {
-    return m_host ? keepPick(m_host->showUserAdmin(*this, showAdminButtons)) : 0;
+    // Editing users needs the administration right, whoever asks for the buttons.
+    const bool mayEdit = showAdminButtons && LoggedIn && HasPermission(1);
+    return m_host ? keepPick(m_host->showUserAdmin(*this, mayEdit)) : 0;
 }
 
 int TZR_Users::PickUser(const QString& title)

@@ -64,6 +64,7 @@ public:
     // n is 1..30; anything else is false.
     bool HasPermission(int n) const;
 
+    // The editing buttons only for a logged-in user with permission 1.
     int ShowUserAdmin(bool showAdminButtons);
     int PickUser(const QString& title);
     void AutoLoginSettings();

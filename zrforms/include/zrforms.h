@@ -1,6 +1,7 @@
 /* Public interface of libzrforms.so, the shared-forms library. */
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -49,6 +50,61 @@ ZRF_API uint8_t QDLLLOG_EUREKASET(void);
    showLevel non-zero shows the access-level choice. 1 when confirmed. */
 ZRF_API int32_t QDLLBFILE_LF(int32_t fileDb, int32_t mode, int32_t id, int32_t unused, uint8_t showLevel,
                              const char* caption);
+
+/* ---- User windows --------------------------------------------------------- */
+
+#ifdef __cplusplus
+#define ZRF_STATIC_ASSERT static_assert
+#else
+#define ZRF_STATIC_ASSERT _Static_assert
+#endif
+
+/* Written by QDLLUSER_F1 and QDLLUSER_LIST. The texts stay valid until the
+   next call of the same export; empty texts when nothing was picked. */
+typedef struct ZrUserPick
+{
+    int32_t id; /* 0: nothing picked */
+    const char* surname;
+    const char* firstName;
+    const char* details; /* surname, first name, function, department; two blanks between */
+} ZrUserPick;
+ZRF_STATIC_ASSERT(sizeof(ZrUserPick) == 32, "ZrUserPick layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserPick, surname) == 8, "ZrUserPick layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserPick, firstName) == 16, "ZrUserPick layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserPick, details) == 24, "ZrUserPick layout");
+
+/* Call record of QDLLUSER_F1, passed by value. Pointer slots take 8 bytes;
+   the reserved areas keep their sizes. */
+typedef struct ZrUserCall
+{
+    const char* caption;
+    const char* permissionNames[30];
+    const char* levelLists[4];  /* comma-separated choices; empty hides the list */
+    const char* permissionInfo; /* HTML help of the permission editor; empty hides "INFO" */
+    uint8_t reserved1[120];
+    int64_t permissionCount; /* low byte read */
+    int64_t departmentType;  /* low byte read */
+    uint8_t reserved2[504];
+    uint8_t showAdminButtons; /* 0: picking only */
+    uint8_t reserved3[599];
+} ZrUserCall;
+ZRF_STATIC_ASSERT(offsetof(ZrUserCall, permissionNames) == 8, "ZrUserCall layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserCall, levelLists) == 248, "ZrUserCall layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserCall, permissionInfo) == 280, "ZrUserCall layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserCall, reserved1) == 288, "ZrUserCall layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserCall, permissionCount) == 408, "ZrUserCall layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserCall, departmentType) == 416, "ZrUserCall layout");
+ZRF_STATIC_ASSERT(offsetof(ZrUserCall, showAdminButtons) == 928, "ZrUserCall layout");
+ZRF_STATIC_ASSERT(sizeof(ZrUserCall) == 1528, "ZrUserCall layout");
+
+/* User administration on the host's main-database handle. */
+ZRF_API void QDLLUSER_F1(ZrUserPick* result, int32_t mainDb, ZrUserCall call);
+/* Compact list of active users at the pointer. */
+ZRF_API void QDLLUSER_LIST(ZrUserPick* result, int32_t mainDb, const char* caption, int32_t unused);
+/* Remembers the password for automatic login (needs DllSetPath first). */
+ZRF_API void QDLLUSER_AUTOLSET(uint8_t autoLoginOn);
+/* Tells that the remembered password was refused. */
+ZRF_API void QDLLUSER_ALERT(void);
 
 #ifdef __cplusplus
 }

@@ -111,6 +111,10 @@ TEST_F(LoginFlow, WrongRememberedPasswordShowsAlarmAndAutoLoginAlert)
 TEST_F(LoginFlow, PickedUserTextsAreKept)
 {
     m_host.pickAnswer = {7, QString(300, u'N'), u"Anna"_s, u"Narzędziownia"_s};
+    // Nobody logged in: picking only.
+    EXPECT_EQ(m_users->ShowUserAdmin(true), 7);
+    m_users->LoggedIn = true;
+    m_users->Permissions[0] = true;
     EXPECT_EQ(m_users->ShowUserAdmin(true), 7);
     EXPECT_EQ(m_users->PickedSurname, QString(300, u'N'));
     EXPECT_EQ(m_users->PickedName, QString(255, u'N') + u" Anna"_s);
@@ -121,7 +125,8 @@ TEST_F(LoginFlow, PickedUserTextsAreKept)
     EXPECT_EQ(m_users->PickedSurname, QString(300, u'N'));
     m_users->AutoLogin = true;
     m_users->AutoLoginSettings();
-    EXPECT_EQ(m_host.calls, (QStringList{u"userAdmin:1"_s, u"pickUser:Wybierz"_s, u"autoLoginSettings:1"_s}));
+    EXPECT_EQ(m_host.calls, (QStringList{u"userAdmin:0"_s, u"userAdmin:1"_s, u"pickUser:Wybierz"_s,
+                                         u"autoLoginSettings:1"_s}));
 }
 
 } // namespace
