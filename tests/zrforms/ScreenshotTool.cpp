@@ -30,6 +30,26 @@ struct Shot
     std::function<void(ModalWindow&)> prepare = {};
 };
 
+const char* const kPermissionNames[] = {"Administracja",
+                                        "Edycja danych",
+                                        "Uprawnienia do kategorii Technologia",
+                                        "Uprawnienia do kategorii Produkcja",
+                                        "Uprawnienia do kategorii Utrzymanie ruchu",
+                                        "Uprawnienia do kategorii Inne",
+                                        "Uprawnienia do plik\xf3w i link\xf3w poziom 1",
+                                        "Uprawnienia do plik\xf3w i link\xf3w poziom 1 i 2",
+                                        "Dodawanie komentarzy"};
+
+void fillUserCall(ZrUserCall& call)
+{
+    call.caption = "Users";
+    for (std::size_t k = 0; k < std::size(kPermissionNames); ++k)
+        call.permissionNames[k] = kPermissionNames[k];
+    call.permissionCount = int64_t(std::size(kPermissionNames));
+    call.departmentType = 4;
+    call.showAdminButtons = 1;
+}
+
 bool take(const Shot& shot, const QString& folder)
 {
     bool saved = false;
@@ -42,6 +62,29 @@ bool take(const Shot& shot, const QString& folder)
         w.close();
     });
     shot.open();
+    return saved;
+}
+
+// A window opened from the user administration window: the administration
+// window's step clicks the button, the nested step grabs the window.
+bool takeFromAdmin(const QString& file, const QString& window, const QString& buttonName, uint32_t handle,
+                   const QString& folder)
+{
+    bool saved = false;
+    ModalDriver driver;
+    driver.expect(u"Q_DLL_User_Form"_s, [&](ModalWindow& w) {
+        w.click(buttonName);
+        w.close();
+    });
+    driver.expect(window, [&](ModalWindow& w) {
+        QApplication::processEvents();
+        saved = tv::test::framedGrab(w.widget()).save(folder + file);
+        w.close();
+    });
+    ZrUserCall call{};
+    fillUserCall(call);
+    ZrUserPick pick{};
+    QDLLUSER_F1(&pick, int32_t(handle), call);
     return saved;
 }
 
@@ -60,6 +103,15 @@ int main(int argc, char** argv)
         tv::schema::SchemaInstaller(db.connection()).install(tv::schema::DatabaseKind::Main);
         db.exec(u"insert into P_PROD (ID, NAZWA, DODANO) values (1, 'Obudowa', '2025-03-01 08:00:00')"_s);
         db.exec(u"insert into P_PROD (ID, NAZWA, DODANO) values (2, 'Pokrywa', '2025-03-02 09:30:00')"_s);
+        db.exec(
+            u"insert into PERSONEL (NAZWISKO, IMIE, FUNKCJA, WYDZIAL, PASS, ZABLOKOWANY, KONTAKTY) values "
+            "('Kowalski', 'Jan', 'Technolog', 'Narz\u0119dziownia', '-', 0, 'wew. 214')"_s);
+        db.exec(u"insert into PERSONEL (NAZWISKO, IMIE, FUNKCJA, WYDZIAL, PASS, ZABLOKOWANY) values "
+                "('\u0141uczak', 'Anna', 'Brygadzista', 'Monta\u017c', '-', 0)"_s);
+        db.exec(u"insert into PERSONEL (NAZWISKO, IMIE, FUNKCJA, WYDZIAL, PASS, ZABLOKOWANY) values "
+                "('Zaj\u0105c', 'Piotr', 'Operator', 'Wtryskownia', '-', 0)"_s);
+        db.exec(
+            u"insert into UPRAWNIENIA (IDUSERA, DKEY) values (1, '.,..,,.,.,,,,,,,,,,,,,,,,,,,,,x0000')"_s);
     }
     const uint32_t handle = db.isReady() ? db.connection().handle() : 0;
 
@@ -99,7 +151,25 @@ int main(int argc, char** argv)
                   }});
     shots.append({u"zrforms-eurekaset.png"_s, u"TZR_DLL_LOG_EurekaSet"_s, [] { QDLLLOG_EUREKASET(); }});
 
+    shots.append({u"zrforms-users.png"_s, u"Q_DLL_User_Form"_s, [handle] {
+                      ZrUserCall call{};
+                      fillUserCall(call);
+                      ZrUserPick pick{};
+                      QDLLUSER_F1(&pick, int32_t(handle), call);
+                  }});
+
     int failures = 0;
+    const QList<std::pair<QString, QString>> fromAdmin = {
+        {u"zrforms-user-edit.png"_s, u"Q_DLL_User_Form_edit"_s},
+        {u"zrforms-user-rights.png"_s, u"Q_DLL_User_Uprawnienia"_s},
+        {u"zrforms-user-card.png"_s, u"frxPreview"_s}};
+    const QStringList buttons = {u"XiButton2"_s, u"XiButton4"_s, u"XiButton5"_s};
+    for (int i = 0; i < fromAdmin.size(); ++i) {
+        if (!takeFromAdmin(fromAdmin[i].first, fromAdmin[i].second, buttons[i], handle, folder)) {
+            std::cerr << "not saved: " << fromAdmin[i].first.toStdString() << '\n';
+            ++failures;
+        }
+    }
     for (const Shot& shot : shots) {
         if (!take(shot, folder)) {
             std::cerr << "not saved: " << shot.file.toStdString() << '\n';
