@@ -115,7 +115,7 @@ TEST_F(UserWindowsTest, AddEditBlockAndDeleteAUser)
     EXPECT_EQ(row[3].toString(), u"Produkcja"_s);
     EXPECT_TRUE(tv::users::PasswordHasher::isHash(row[4].toString()));
     EXPECT_EQ(row[4].toString(), hashOf(u"Sekret-Alfa1"_s));
-    EXPECT_EQ(dkey(id), u".,.,,,,,,,,,,,,,,,,,,,,,,,,,,,x0000"_s);
+    EXPECT_EQ(dkey(id), u".,."_s + QString(27, u',') + u"x0000"_s);
 
     // Edit: block the user; the list hides blocked users until asked.
     {
