@@ -280,7 +280,7 @@ TEST(PermissionForm, EncodesAndDecodesTicksAndLevels)
          {1, 3},
          {2, 0, 3, 0},
          u".,."_s + QString(27, u',') + u"x2030"_s},
-        {"level beyond list", none30 + u"x5090"_s, 9, {3, 2, 2, 10}, {}, {0, 0, 0, 9}, none30 + u"x0009"_s},
+        {"level beyond list", none30 + u"x5009"_s, 9, {3, 2, 2, 10}, {}, {0, 0, 0, 9}, none30 + u"x0009"_s},
     };
     for (const Case& c : cases) {
         const PermissionForm form = PermissionForm::decode(c.stored, c.count, c.choiceCounts);
