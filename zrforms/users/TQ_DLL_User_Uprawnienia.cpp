@@ -74,7 +74,8 @@ TQ_DLL_User_Uprawnienia::TQ_DLL_User_Uprawnienia(PersonnelStore& store, const Us
     auto* info = button(this, u"XiButton6"_s, u"INFO"_s, {440, 128, 130, 27});
     info->setVisible(!settings.permissionInfo.isEmpty());
 
-    label(this, u"Label2"_s, u"Alternatywne hasło logowania (Kod kreskowy)"_s, {440, 170, 270, 17});
+    label(this, u"Label2"_s, u"Alternatywne hasło logowania (Kod kreskowy)"_s, {440, 154, 272, 34})
+        ->setWordWrap(true);
     m_pass2 = edit(this, u"Edit1"_s, {440, 190, 270, 23});
     maskWithHash(m_pass2);
     label(this, u"Label3"_s,
