@@ -101,6 +101,7 @@ void DictionaryWindow::reread(int id)
     }
     if (!m_list->isEmpty())
         m_grid->setCurrentIndex(m_model->index(m_list->recNo(), 0));
+    listRead();
 }
 
 void DictionaryWindow::showEvent(QShowEvent* event)

@@ -48,6 +48,8 @@ public:
 protected:
     // The list statement and its parameters, before each re-read.
     virtual void prepareList(db::BrowseDataset& list) = 0;
+    // After each re-read, on the row it moved to.
+    virtual void listRead() {}
     void showEvent(QShowEvent* event) override;
 
     // The grid (named XDBGrid1) with its columns; selected rows white on blue.

@@ -68,13 +68,17 @@ TZR_DLL_SlownikMemo::TZR_DLL_SlownikMemo(db::DbHandle mainDb, const QString& tit
     connect(ok, &QPushButton::clicked, this, [this] { done(kResultOk); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
     connect(&list(), &db::BrowseDataset::currentChanged, this, &TZR_DLL_SlownikMemo::showCurrent);
-    connect(&list(), &db::BrowseDataset::reset, this, &TZR_DLL_SlownikMemo::showCurrent);
 }
 
 void TZR_DLL_SlownikMemo::prepareList(db::BrowseDataset& list)
 {
     list.setSql(DictionaryStore::memoListSql());
     list.param(u"nr"_s).setInt(type());
+}
+
+void TZR_DLL_SlownikMemo::listRead()
+{
+    showCurrent();
 }
 
 void TZR_DLL_SlownikMemo::showCurrent()
@@ -97,7 +101,6 @@ void TZR_DLL_SlownikMemo::runEditor(const QString& caption, const QString& name,
         return;
     try {
         reread(saved);
-        showCurrent();
     } catch (...) {
         showRefusal(std::current_exception());
     }
@@ -123,7 +126,6 @@ void TZR_DLL_SlownikMemo::remove()
     try {
         store().deleteById(id, u"sspec"_s);
         reread(0);
-        showCurrent();
     } catch (...) {
         showRefusal(std::current_exception());
     }

@@ -23,6 +23,7 @@ public:
 
 protected:
     void prepareList(db::BrowseDataset& list) override;
+    void listRead() override;
 
 private:
     void showCurrent();
