@@ -194,19 +194,23 @@ TEST_F(DictionariesTest, EveryPickerAnswersThePickAndForgetsItOnCancel)
         });
         const int answered = c.run(dictionaries(), targets);
         EXPECT_EQ(panel, c.panelShown);
-        if (answered != -1)
+        if (answered != -1) {
             EXPECT_EQ(answered, c.pickedId);
-        if (c.written)
+        }
+        if (c.written) {
             EXPECT_EQ(c.written(targets), c.picked);
+        }
         EXPECT_EQ(dictionaries().CurrentId, c.pickedId);
         EXPECT_EQ(dictionaries().CurrentText, c.picked);
 
         driver.expect(c.window, [](ModalWindow& w) { w.click(u"XiButton5"_s); });
         const int cancelled = c.run(dictionaries(), targets);
-        if (cancelled != -1)
+        if (cancelled != -1) {
             EXPECT_EQ(cancelled, 0);
-        if (c.written)
+        }
+        if (c.written) {
             EXPECT_EQ(c.written(targets), c.afterCancel);
+        }
         EXPECT_EQ(dictionaries().CurrentId, 0);
         EXPECT_EQ(dictionaries().CurrentText, QString());
         EXPECT_EQ(driver.forcedCloses(), 0);
