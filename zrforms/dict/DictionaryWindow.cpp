@@ -1,13 +1,17 @@
 #include "DictionaryWindow.h"
 
+#include "DictionaryButtons.h"
 #include "db/BrowseDataset.h"
 #include "db/DatasetModel.h"
 #include "db/DisabledControls.h"
 #include "db/FbError.h"
+#include "look/XiButton.h"
 #include "ui/TZR_Tools.h"
 #include "ui/VdxSet.h"
 #include "util/AppError.h"
 
+#include <QBoxLayout>
+#include <QFrame>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -75,6 +79,36 @@ void DictionaryWindow::setColumnTitle(int column, const QString& title)
         return;
     columns[column].caption = title;
     m_model->setColumns(columns);
+}
+
+QFrame* DictionaryWindow::addEditPanel(QBoxLayout* layout, bool shown)
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(u"Panel1"_s);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* add = dictionaryButton(u"XiButton1"_s, u"dodaj"_s, panel, row);
+    auto* edit = dictionaryButton(u"XiButton2"_s, u"edytuj"_s, panel, row);
+    auto* remove = dictionaryButton(u"XiButton3"_s, u"usuń"_s, panel, row);
+    row->addStretch(1);
+    panel->setVisible(shown);
+    layout->addWidget(panel);
+    connect(add, &QPushButton::clicked, this, [this] { this->add(); });
+    connect(edit, &QPushButton::clicked, this, [this] { this->edit(); });
+    connect(remove, &QPushButton::clicked, this, [this] { this->remove(); });
+    return panel;
+}
+
+void DictionaryWindow::addPickButtons(QBoxLayout* layout)
+{
+    auto* row = new QHBoxLayout;
+    auto* ok = dictionaryButton(u"XiButton4"_s, u"OK"_s, this, row);
+    auto* cancel = dictionaryButton(u"XiButton5"_s, u"Anuluj"_s, this, row);
+    row->addStretch(1);
+    layout->addLayout(row);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { done(kResultOk); });
+    connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
 }
 
 int DictionaryWindow::currentId() const

@@ -10,6 +10,8 @@
 #include <QString>
 #include <memory>
 
+class QBoxLayout;
+class QFrame;
 class QTableView;
 
 namespace tv::db {
@@ -42,6 +44,10 @@ public:
 
     // Re-reads the list and moves to the entry (0: stays at the first row).
     void reread(int id);
+
+    virtual void add() = 0;
+    virtual void edit() = 0;
+    virtual void remove() = 0;
     // Shows a refused change with the database's words.
     static void showRefusal(const std::exception_ptr& error);
 
@@ -55,6 +61,10 @@ protected:
     // The grid (named XDBGrid1) with its columns; selected rows white on blue.
     QTableView* buildGrid(int style, const QList<std::pair<QString, QString>>& columns);
     void setColumnTitle(int column, const QString& title);
+    // The panel of "dodaj", "edytuj", "usuń" (Panel1, XiButton1..3) at the top of the layout.
+    QFrame* addEditPanel(QBoxLayout* layout, bool shown);
+    // "OK" (the default) and "Anuluj" (XiButton4, XiButton5) at the bottom of the layout.
+    void addPickButtons(QBoxLayout* layout);
     DictionaryStore& store() { return m_store; }
     db::DbHandle handle() const { return m_connection.handle(); }
 

@@ -1,5 +1,6 @@
 #include "TZR_DLL_Slownik1.h"
 
+#include "DictionaryButtons.h"
 #include "db/BrowseDataset.h"
 #include "look/XiButton.h"
 #include "ui/MysysWindow.h"
@@ -18,14 +19,6 @@ namespace {
 constexpr int kPanelHeight = 37;
 constexpr int kButtonsHeight = 37;
 
-look::XiButton* button(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
-{
-    auto* b = new look::XiButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 TZR_DLL_Slownik1::TZR_DLL_Slownik1(db::DbHandle mainDb, int type, const QString& title, bool showPanel,
@@ -39,18 +32,18 @@ TZR_DLL_Slownik1::TZR_DLL_Slownik1(db::DbHandle mainDb, int type, const QString&
     m_panel = new QFrame(this);
     m_panel->setObjectName(u"Panel1"_s);
     m_panel->setGeometry(0, 0, kWidth, kPanelHeight);
-    auto* add = button(u"XiButton1"_s, u"Dodaj"_s, m_panel, {8, 6, 97, 25});
-    auto* edit = button(u"XiButton3"_s, u"Edytuj"_s, m_panel, {112, 6, 97, 25});
-    auto* remove = button(u"XiButton2"_s, u"Usuń"_s, m_panel, {216, 6, 97, 25});
+    auto* add = dictionaryButton(u"XiButton1"_s, u"Dodaj"_s, m_panel, {8, 6, 97, 25});
+    auto* edit = dictionaryButton(u"XiButton3"_s, u"Edytuj"_s, m_panel, {112, 6, 97, 25});
+    auto* remove = dictionaryButton(u"XiButton2"_s, u"Usuń"_s, m_panel, {216, 6, 97, 25});
     edit->setVisible(showEdit);
     if (!showEdit)
         remove->move(112, remove->y());
     m_panel->setVisible(showPanel);
 
     buildGrid(3, {{u"FRAZA"_s, u"Fraza"_s}});
-    auto* ok = button(u"XiButton4"_s, u"OK"_s, this, {});
-    auto* cancel = button(u"XiButton5"_s, u"Anuluj"_s, this, {});
-    auto* tall = button(u"XiButton6"_s, u"↕"_s, this, {});
+    auto* ok = dictionaryButton(u"XiButton4"_s, u"OK"_s, this, QRect());
+    auto* cancel = dictionaryButton(u"XiButton5"_s, u"Anuluj"_s, this, QRect());
+    auto* tall = dictionaryButton(u"XiButton6"_s, u"↕"_s, this, QRect());
     tall->setToolTip(u"Rozciągnij okno"_s);
     ok->setDefault(true);
 
@@ -90,15 +83,13 @@ void TZR_DLL_Slownik1::prepareList(db::BrowseDataset& list)
     list.param(u"nr"_s).setInt(type());
 }
 
-void TZR_DLL_Slownik1::add()
+void TZR_DLL_Slownik1::saveTyped(QString text, const QString& unchanged,
+                                 const std::function<int(const QString&)>& save)
 {
-    QString text;
-    ui::VdxSet::Dgsymbol(windowTitle(), QString(), false, DictionaryStore::kSimpleLength, kScheme, text);
-    // A refused insert is shown and offered again with what was typed.
-    while (!text.isEmpty()) {
+    // A refused save is shown and the typed text offered again.
+    while (!text.isEmpty() && text != unchanged) {
         try {
-            const int id = store().insertSimple(type(), text);
-            reread(id);
+            reread(save(text));
             return;
         } catch (...) {
             showRefusal(std::current_exception());
@@ -106,6 +97,13 @@ void TZR_DLL_Slownik1::add()
         ui::VdxSet::Dgssymbol(windowTitle(), text, QString(), false, DictionaryStore::kSimpleLength, kScheme,
                               text);
     }
+}
+
+void TZR_DLL_Slownik1::add()
+{
+    QString text;
+    ui::VdxSet::Dgsymbol(windowTitle(), QString(), false, DictionaryStore::kSimpleLength, kScheme, text);
+    saveTyped(text, QString(), [this](const QString& typed) { return store().insertSimple(type(), typed); });
 }
 
 void TZR_DLL_Slownik1::edit()
@@ -117,17 +115,10 @@ void TZR_DLL_Slownik1::edit()
     QString text;
     ui::VdxSet::Dgssymbol(windowTitle(), old, QString(), false, DictionaryStore::kSimpleLength, kScheme,
                           text);
-    while (!text.isEmpty() && text != old) {
-        try {
-            store().updateSimple(id, text);
-            reread(id);
-            return;
-        } catch (...) {
-            showRefusal(std::current_exception());
-        }
-        ui::VdxSet::Dgssymbol(windowTitle(), text, QString(), false, DictionaryStore::kSimpleLength, kScheme,
-                              text);
-    }
+    saveTyped(text, old, [this, id](const QString& typed) {
+        store().updateSimple(id, typed);
+        return id;
+    });
 }
 
 void TZR_DLL_Slownik1::remove()

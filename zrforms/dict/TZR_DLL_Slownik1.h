@@ -2,6 +2,8 @@
 
 #include "DictionaryWindow.h"
 
+#include <functional>
+
 class QFrame;
 
 namespace tv::look {
@@ -35,9 +37,9 @@ public:
     static DictionaryChoice pick(db::DbHandle mainDb, int type, const QString& title, bool showPanel,
                                  bool showEdit, QWidget* parent = nullptr);
 
-    void add();
-    void edit();
-    void remove();
+    void add() override;
+    void edit() override;
+    void remove() override;
     void stretch();
 
 protected:
@@ -45,6 +47,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Saves a typed text that is neither empty nor unchanged; save answers the entry's id.
+    void saveTyped(QString text, const QString& unchanged, const std::function<int(const QString&)>& save);
+
     QFrame* m_panel = nullptr;
 };
 

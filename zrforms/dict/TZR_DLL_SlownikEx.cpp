@@ -4,11 +4,9 @@
 #include "TZR_DLL_SlownikEx_Edit.h"
 #include "db/BrowseDataset.h"
 #include "filter/TMultiFiltr.h"
-#include "look/XiButton.h"
 #include "ui/VdxSet.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -16,17 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace tv::zrforms {
-
-namespace {
-look::XiButton* button(const QString& name, const QString& text, QWidget* parent, QBoxLayout* layout)
-{
-    auto* b = new look::XiButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    layout->addWidget(b);
-    return b;
-}
-} // namespace
 
 TZR_DLL_SlownikEx::TZR_DLL_SlownikEx(db::DbHandle mainDb, const GroupedWindowCall& call, QWidget* parent)
     : DictionaryWindow(mainDb, call.type, parent), m_call(call)
@@ -36,16 +23,7 @@ TZR_DLL_SlownikEx::TZR_DLL_SlownikEx(db::DbHandle mainDb, const GroupedWindowCal
     resize(640, 460);
     auto* layout = new QVBoxLayout(this);
 
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(u"Panel1"_s);
-    auto* panel = new QHBoxLayout(m_panel);
-    panel->setContentsMargins(0, 0, 0, 0);
-    auto* add = button(u"XiButton1"_s, u"dodaj"_s, m_panel, panel);
-    auto* edit = button(u"XiButton2"_s, u"edytuj"_s, m_panel, panel);
-    auto* remove = button(u"XiButton3"_s, u"usuń"_s, m_panel, panel);
-    panel->addStretch(1);
-    m_panel->setVisible(!call.hideEditing);
-    layout->addWidget(m_panel);
+    addEditPanel(layout, !call.hideEditing);
 
     auto* filters = new QHBoxLayout;
     m_groupFilter = new records::TMultiFiltr(this);
@@ -64,24 +42,14 @@ TZR_DLL_SlownikEx::TZR_DLL_SlownikEx(db::DbHandle mainDb, const GroupedWindowCal
     layout->addWidget(
         buildGrid(1, {{u"FRAZA"_s, call.phraseTitle}, {u"GRUPA"_s, u"GRUPA"_s}, {u"UWAGI"_s, u"UWAGI"_s}}),
         1);
-    auto* bottom = new QHBoxLayout;
-    auto* ok = button(u"XiButton4"_s, u"OK"_s, this, bottom);
-    auto* cancel = button(u"XiButton5"_s, u"Anuluj"_s, this, bottom);
-    bottom->addStretch(1);
-    layout->addLayout(bottom);
-    ok->setDefault(true);
+    addPickButtons(layout);
 
     if (!call.initialGroup.isEmpty())
         m_groupFilter->SetValue(call.initialGroup, 0);
 
-    connect(add, &QPushButton::clicked, this, &TZR_DLL_SlownikEx::add);
-    connect(edit, &QPushButton::clicked, this, &TZR_DLL_SlownikEx::edit);
-    connect(remove, &QPushButton::clicked, this, &TZR_DLL_SlownikEx::remove);
     connect(m_groupFilter, &records::TMultiFiltr::OnB1Click, this, &TZR_DLL_SlownikEx::chooseGroup);
     connect(m_groupFilter, &records::TMultiFiltr::OnB2Click, this, &TZR_DLL_SlownikEx::reload);
     connect(m_sort, &QComboBox::currentIndexChanged, this, &TZR_DLL_SlownikEx::reload);
-    connect(ok, &QPushButton::clicked, this, [this] { done(kResultOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
     m_reloadSuppressed = false;
 }
 

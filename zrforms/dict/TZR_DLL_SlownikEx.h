@@ -3,7 +3,6 @@
 #include "DictionaryWindow.h"
 
 class QComboBox;
-class QFrame;
 
 namespace tv::records {
 class TMultiFiltr;
@@ -34,9 +33,9 @@ class TZR_DLL_SlownikEx final : public DictionaryWindow
 public:
     TZR_DLL_SlownikEx(db::DbHandle mainDb, const GroupedWindowCall& call, QWidget* parent = nullptr);
 
-    void add();
-    void edit();
-    void remove();
+    void add() override;
+    void edit() override;
+    void remove() override;
     void chooseGroup();
 
     records::TMultiFiltr& groupFilter() const { return *m_groupFilter; }
@@ -49,7 +48,6 @@ private:
     bool runEditor(const QString& caption, const GroupedEntry& start, int id);
 
     GroupedWindowCall m_call;
-    QFrame* m_panel = nullptr;
     records::TMultiFiltr* m_groupFilter = nullptr;
     QComboBox* m_sort = nullptr;
     bool m_reloadSuppressed = true;

@@ -1,5 +1,6 @@
 #include "TZR_DLL_SlownikEx_Edit.h"
 
+#include "DictionaryButtons.h"
 #include "DictionaryWindow.h"
 #include "TZR_DLL_Slownik1.h"
 #include "look/TxiEdit.h"
@@ -33,14 +34,6 @@ QLineEdit* edit(const QString& name, const QString& accessible, int maxLength, Q
     return e;
 }
 
-look::XiButton* button(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
-{
-    auto* b = new look::XiButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 TZR_DLL_SlownikEx_Edit::TZR_DLL_SlownikEx_Edit(const QString& caption, const QString& phraseTitle,
@@ -54,11 +47,11 @@ TZR_DLL_SlownikEx_Edit::TZR_DLL_SlownikEx_Edit(const QString& caption, const QSt
     m_phrase = edit(u"Edit1"_s, phraseTitle, DictionaryStore::kPhraseLength, this, {8, 26, 456, 21});
     label(u"Label2"_s, u"Grupa"_s, this, 8, 54);
     m_group = edit(u"Edit2"_s, u"Grupa"_s, DictionaryStore::kGroupLength, this, {8, 72, 424, 21});
-    auto* choose = button(u"XiButton3"_s, u"..."_s, this, {438, 70, 26, 25});
+    auto* choose = dictionaryButton(u"XiButton3"_s, u"..."_s, this, {438, 70, 26, 25});
     label(u"Label3"_s, u"Uwagi"_s, this, 8, 100);
     m_remarks = edit(u"Edit3"_s, u"Uwagi"_s, DictionaryStore::kRemarksLength, this, {8, 118, 456, 21});
-    auto* ok = button(u"XiButton1"_s, u"OK"_s, this, {8, 144, 97, 25});
-    auto* cancel = button(u"XiButton2"_s, u"Anuluj"_s, this, {112, 144, 97, 25});
+    auto* ok = dictionaryButton(u"XiButton1"_s, u"OK"_s, this, {8, 144, 97, 25});
+    auto* cancel = dictionaryButton(u"XiButton2"_s, u"Anuluj"_s, this, {112, 144, 97, 25});
     ok->setDefault(true);
     connect(choose, &QPushButton::clicked, this, &TZR_DLL_SlownikEx_Edit::chooseGroup);
     connect(ok, &QPushButton::clicked, this, &TZR_DLL_SlownikEx_Edit::confirm);

@@ -2,11 +2,8 @@
 
 #include "TZR_DLL_SlownikMemo_Edit.h"
 #include "db/BrowseDataset.h"
-#include "look/XiButton.h"
 #include "ui/VdxSet.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTableView>
@@ -16,17 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace tv::zrforms {
 
-namespace {
-look::XiButton* button(const QString& name, const QString& text, QWidget* parent, QBoxLayout* layout)
-{
-    auto* b = new look::XiButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    layout->addWidget(b);
-    return b;
-}
-} // namespace
-
 TZR_DLL_SlownikMemo::TZR_DLL_SlownikMemo(db::DbHandle mainDb, const QString& title, int type, bool showPanel,
                                          QWidget* parent)
     : DictionaryWindow(mainDb, type, parent)
@@ -35,16 +21,7 @@ TZR_DLL_SlownikMemo::TZR_DLL_SlownikMemo(db::DbHandle mainDb, const QString& tit
     setWindowTitle(title);
     resize(560, 520);
     auto* layout = new QVBoxLayout(this);
-    auto* panelFrame = new QFrame(this);
-    panelFrame->setObjectName(u"Panel1"_s);
-    auto* panel = new QHBoxLayout(panelFrame);
-    panel->setContentsMargins(0, 0, 0, 0);
-    auto* add = button(u"XiButton1"_s, u"dodaj"_s, panelFrame, panel);
-    auto* edit = button(u"XiButton2"_s, u"edytuj"_s, panelFrame, panel);
-    auto* remove = button(u"XiButton3"_s, u"usuń"_s, panelFrame, panel);
-    panel->addStretch(1);
-    panelFrame->setVisible(showPanel);
-    layout->addWidget(panelFrame);
+    addEditPanel(layout, showPanel);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(buildGrid(1, {{u"NAME"_s, u"Nazwa"_s}}));
@@ -55,18 +32,8 @@ TZR_DLL_SlownikMemo::TZR_DLL_SlownikMemo(db::DbHandle mainDb, const QString& tit
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
 
-    auto* bottom = new QHBoxLayout;
-    auto* ok = button(u"XiButton4"_s, u"OK"_s, this, bottom);
-    auto* cancel = button(u"XiButton5"_s, u"Anuluj"_s, this, bottom);
-    bottom->addStretch(1);
-    layout->addLayout(bottom);
-    ok->setDefault(true);
+    addPickButtons(layout);
 
-    connect(add, &QPushButton::clicked, this, &TZR_DLL_SlownikMemo::add);
-    connect(edit, &QPushButton::clicked, this, &TZR_DLL_SlownikMemo::edit);
-    connect(remove, &QPushButton::clicked, this, &TZR_DLL_SlownikMemo::remove);
-    connect(ok, &QPushButton::clicked, this, [this] { done(kResultOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
     connect(&list(), &db::BrowseDataset::currentChanged, this, &TZR_DLL_SlownikMemo::showCurrent);
 }
 

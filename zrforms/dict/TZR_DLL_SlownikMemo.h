@@ -2,7 +2,6 @@
 
 #include "DictionaryWindow.h"
 
-class QFrame;
 class QPlainTextEdit;
 
 namespace tv::zrforms {
@@ -17,9 +16,9 @@ public:
     TZR_DLL_SlownikMemo(db::DbHandle mainDb, const QString& title, int type, bool showPanel,
                         QWidget* parent = nullptr);
 
-    void add();
-    void edit();
-    void remove();
+    void add() override;
+    void edit() override;
+    void remove() override;
 
 protected:
     void prepareList(db::BrowseDataset& list) override;

@@ -1,5 +1,6 @@
 // The dictionaries service through the forms library's real windows on a
 // main database: what each picker answers and what it leaves in the service.
+#include "GridRows.h"
 #include "ModalDriver.h"
 #include "RecordEditFixture.h"
 #include "browser/DictionaryCommands.h"
@@ -19,24 +20,12 @@ using namespace Qt::StringLiterals;
 using tv::records::TMultiEdit;
 using tv::records::TMultiFiltr;
 using tv::records::TZR_Slownik;
+using tv::test::gridColumn;
 using tv::test::ModalDriver;
 using tv::test::ModalWindow;
+using tv::test::selectGridRow;
 
 namespace {
-
-void selectRow(ModalWindow& w, const QString& text)
-{
-    auto* grid = w.find<QTableView>(u"XDBGrid1"_s);
-    if (!grid)
-        return;
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        if (grid->model()->index(row, 0).data().toString() == text) {
-            grid->setCurrentIndex(grid->model()->index(row, 0));
-            return;
-        }
-    }
-    w.fail(u"no row '"_s + text + u"'"_s);
-}
 
 // What a picker can write into.
 struct Targets
@@ -189,7 +178,7 @@ TEST_F(DictionariesTest, EveryPickerAnswersThePickAndForgetsItOnCancel)
         bool panel = !c.panelShown;
         driver.expect(c.window, [&](ModalWindow& w) {
             panel = w.control(u"Panel1"_s)->isVisibleTo(w.widget());
-            selectRow(w, c.picked);
+            selectGridRow(w, c.picked);
             w.click(u"XiButton4"_s);
         });
         const int answered = c.run(dictionaries(), targets);
@@ -262,15 +251,13 @@ TEST_F(DictionariesTest, GroupedPickStartsFilteredByItsInitialGroupAndItsGroupWi
     QStringList rows;
     QString groupCaption;
     driver.expect(Grouped, [&](ModalWindow& w) {
-        auto* grid = w.find<QTableView>(u"XDBGrid1"_s);
-        for (int row = 0; grid && row < grid->model()->rowCount(); ++row)
-            rows.append(grid->model()->index(row, 0).data().toString());
+        rows = gridColumn(w);
         driver.expect(Simple, [&](ModalWindow& s) {
             groupCaption = s.widget()->windowTitle();
             s.close();
         });
         w.click(u"B1"_s);
-        selectRow(w, u"Grupa B2"_s);
+        selectGridRow(w, u"Grupa B2"_s);
         w.click(u"XiButton4"_s);
     });
     EXPECT_EQ(dictionaries().ChooseEx(2), 202);
@@ -332,7 +319,7 @@ TEST_F(DictionariesTest, FilterPanelsPickFromTheirDictionaries)
         TMultiFiltr box;
         ModalDriver driver;
         driver.expect(c.window, [&](ModalWindow& w) {
-            selectRow(w, c.picked);
+            selectGridRow(w, c.picked);
             w.click(u"XiButton4"_s);
         });
         tv::app::DictionaryCommands::chooseFilter(dictionaries(), box, c.which);
@@ -352,7 +339,7 @@ TEST_F(DictionariesTest, MemoCommandSevenInsertsATechnologyPhrase)
     QString caption;
     driver.expect(Grouped, [&](ModalWindow& w) {
         caption = w.widget()->windowTitle();
-        selectRow(w, u"Gratować"_s);
+        selectGridRow(w, u"Gratować"_s);
         w.click(u"XiButton4"_s);
     });
     commands.run(7);

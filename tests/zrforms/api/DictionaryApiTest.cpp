@@ -1,4 +1,5 @@
 // The dictionary windows through their exports, on a real main database.
+#include "GridRows.h"
 #include "MainSchemaDb.h"
 #include "ModalDriver.h"
 #include "SchemaTestUtil.h"
@@ -13,8 +14,10 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using tv::test::gridColumn;
 using tv::test::ModalDriver;
 using tv::test::ModalWindow;
+using tv::test::selectGridRow;
 
 namespace {
 
@@ -28,29 +31,6 @@ const QString Message = u"Tok1"_s;
 const QString Question = u"Ttaknie1"_s;
 
 const QStringList Hostile = {u"' OR 1=1 --"_s, u"%"_s, u"_"_s, u"x'); DROP TABLE P_PROD; --"_s};
-
-QStringList gridColumn(ModalWindow& w, int column = 0)
-{
-    QStringList values;
-    if (auto* grid = w.find<QTableView>(u"XDBGrid1"_s))
-        for (int row = 0; row < grid->model()->rowCount(); ++row)
-            values.append(grid->model()->index(row, column).data().toString());
-    return values;
-}
-
-void selectRow(ModalWindow& w, const QString& text)
-{
-    auto* grid = w.find<QTableView>(u"XDBGrid1"_s);
-    if (!grid)
-        return;
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        if (grid->model()->index(row, 0).data().toString() == text) {
-            grid->setCurrentIndex(grid->model()->index(row, 0));
-            return;
-        }
-    }
-    w.fail(u"no row '"_s + text + u"'"_s);
-}
 
 bool shown(ModalWindow& w, const QString& name)
 {
@@ -125,7 +105,7 @@ TEST_F(DictionaryApiTest, SimplePickGivesIdAndPhraseAndCancelGivesNothing)
     driver.expect(Simple, [&](ModalWindow& w) {
         rows = gridColumn(w);
         caption = w.widget()->windowTitle();
-        selectRow(w, u"Wałki"_s);
+        selectGridRow(w, u"Wałki"_s);
         w.click(u"XiButton4"_s);
     });
     ZrDictionaryPick pick{};
@@ -136,7 +116,7 @@ TEST_F(DictionaryApiTest, SimplePickGivesIdAndPhraseAndCancelGivesNothing)
     EXPECT_EQ(fromPick(pick), u"Wałki"_s);
 
     driver.expect(Simple, [](ModalWindow& w) {
-        selectRow(w, u"Wałki"_s);
+        selectGridRow(w, u"Wałki"_s);
         w.click(u"XiButton5"_s);
     });
     QDLLSl_1(&pick, handle(), 1, "Grupa 1", 1, 0);
@@ -199,12 +179,12 @@ TEST_F(DictionaryApiTest, AddEditAndDeleteInTheSimpleWindow)
         });
         w.click(u"XiButton3"_s);
         afterEdit = gridColumn(w);
-        selectRow(w, u"Łożyska"_s);
+        selectGridRow(w, u"Łożyska"_s);
         driver.expect(Question, [](ModalWindow& q) { q.click(u"XiButton1"_s); });
         driver.expect(Question, [](ModalWindow& q) { q.click(u"XiButton1"_s); });
         w.click(u"XiButton2"_s);
         afterDelete = gridColumn(w);
-        selectRow(w, u"Śruby M8"_s);
+        selectGridRow(w, u"Śruby M8"_s);
         w.click(u"XiButton4"_s);
     });
     ZrDictionaryPick pick{};
@@ -225,7 +205,7 @@ TEST_F(DictionaryApiTest, SimpleDeleteNeedsTwoYesAnswers)
     QString first;
     QString second;
     driver.expect(Simple, [&](ModalWindow& w) {
-        selectRow(w, u"Łożyska"_s);
+        selectGridRow(w, u"Łożyska"_s);
         driver.expect(Question, [&](ModalWindow& q) {
             first = q.text(u"Label1"_s);
             q.click(u"XiButton1"_s);
@@ -307,14 +287,14 @@ TEST_F(DictionaryApiTest, GroupedPickStartsOnItsGroupAndTheFilterPicksAnother)
     driver.expect(Grouped, [&](ModalWindow& w) {
         first = gridColumn(w);
         driver.expect(Simple, [](ModalWindow& s) {
-            selectRow(s, u"Podział Y"_s);
+            selectGridRow(s, u"Podział Y"_s);
             s.click(u"XiButton4"_s);
         });
         w.click(u"B1"_s);
         second = gridColumn(w);
         w.click(u"B2"_s);
         cleared = gridColumn(w);
-        selectRow(w, u"Grupa B1"_s);
+        selectGridRow(w, u"Grupa B1"_s);
         w.click(u"XiButton4"_s);
     });
     ZrDictionaryPick pick{};
@@ -370,7 +350,7 @@ TEST_F(DictionaryApiTest, GroupedAddTakesTheGroupFromItsDictionary)
             e.click(u"XiButton1"_s);
             e.find<QLineEdit>(u"Edit1"_s)->setText(u"Grupa C"_s);
             driver.expect(Simple, [](ModalWindow& s) {
-                selectRow(s, u"Podział Y"_s);
+                selectGridRow(s, u"Podział Y"_s);
                 s.click(u"XiButton4"_s);
             });
             e.click(u"XiButton3"_s);
