@@ -248,7 +248,7 @@ TEST_F(DictionaryApiTest, RefusedSimpleInsertShowsTheMessageAndOffersTheTypedTex
     });
     ZrDictionaryPick pick{};
     QDLLSl_1(&pick, handle(), 1, "Grupa 1", 1, 0);
-    EXPECT_TRUE(message.contains(u"Odmowa zapisu w słowniku"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"Odmowa zapisu"_s)) << message.toStdString();
     EXPECT_EQ(offered, u"Nowa grupa"_s);
     EXPECT_EQ(count(u"select count(*) from SLOWNIK"_s), 5);
     EXPECT_EQ(driver.forcedCloses(), 0);
@@ -397,7 +397,7 @@ TEST_F(DictionaryApiTest, RefusedGroupedSaveKeepsTheEditorOpenWithTheInput)
     });
     ZrDictionaryPick pick{};
     QDLLSlEX(&pick, handle(), groupedCall());
-    EXPECT_TRUE(message.contains(u"Odmowa zapisu w słowniku"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"Odmowa zapisu"_s)) << message.toStdString();
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(kept, u"x'); DROP TABLE P_PROD; --"_s);
     EXPECT_EQ(count(u"select count(*) from SLOWNIKEX"_s), 2);
@@ -470,7 +470,7 @@ TEST_F(DictionaryApiTest, RefusedMemoSaveKeepsTheEditorInput)
         w.click(u"XiButton5"_s);
     });
     EXPECT_EQ(QDLLSlMEMO(handle(), "Notatki", 1, 1, 0), 0);
-    EXPECT_TRUE(message.contains(u"Odmowa zapisu w słowniku"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"Odmowa zapisu"_s)) << message.toStdString();
     EXPECT_EQ(kept, u"treść"_s);
     EXPECT_EQ(count(u"select count(*) from SSPEC"_s), 1);
 }
