@@ -5,11 +5,13 @@
 #include "RecordEditFixture.h"
 #include "browser/DictionaryCommands.h"
 #include "data/ProgramDictionaryHost.h"
+#include "data/RecordDescriptions.h"
 #include "dictionary/TZR_Slownik.h"
 #include "filter/TMultiFiltr.h"
 #include "multiedit/TMultiEdit.h"
 #include "objects/MemoCommands.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -348,4 +350,45 @@ TEST_F(DictionariesTest, MemoCommandSevenInsertsATechnologyPhrase)
     driver.expect(Grouped, [](ModalWindow& w) { w.click(u"XiButton5"_s); });
     commands.run(7);
     EXPECT_EQ(memo.toPlainText(), u"Krok: Gratować"_s);
+}
+
+TEST_F(DictionariesTest, RecordEditorDictionaryButtonsWriteThePickedPhrase)
+{
+    auto& products = open(u"p_prod"_s);
+    tv::app::RecordDescriptions::RE_Produkt(m_services.RecordForm);
+    ModalDriver driver;
+    QString afterCancel = u"?"_s;
+    driver.expect(u"ZR_FO_RecordEdit1"_s, [&](ModalWindow& w) {
+        auto* group1 = w.find<TMultiEdit>(u"MultiEdit4"_s);
+        auto* group2 = w.find<TMultiEdit>(u"MultiEdit5"_s);
+        auto* name = w.find<TMultiEdit>(u"MultiEdit1"_s);
+        if (!group1 || !group2 || !name)
+            return;
+        driver.expect(Simple, [](ModalWindow& s) {
+            EXPECT_FALSE(s.control(u"Panel1"_s)->isVisibleTo(s.widget()));
+            selectGridRow(s, u"Wałki"_s);
+            s.click(u"XiButton4"_s);
+        });
+        group1->button()->click();
+        driver.expect(Grouped, [](ModalWindow& g) {
+            selectGridRow(g, u"Grupa B2"_s);
+            g.click(u"XiButton4"_s);
+        });
+        group2->button()->click();
+        driver.expect(Simple, [](ModalWindow& s) { s.click(u"XiButton5"_s); });
+        group1->button()->click();
+        afterCancel = group1->vString();
+        driver.expect(Simple, [](ModalWindow& s) {
+            selectGridRow(s, u"Łożyska"_s);
+            s.click(u"XiButton4"_s);
+        });
+        group1->button()->click();
+        name->setVString(u"Tuleja"_s);
+        w.click(u"XiButton1"_s);
+    });
+    ASSERT_TRUE(m_services.RecordForm.RecordEdit(products, tv::records::TZR_FO::ModeAdd));
+    EXPECT_EQ(afterCancel, QString());
+    EXPECT_EQ(scalar(u"select grupa1 from p_prod"_s).toString(), u"Łożyska"_s);
+    EXPECT_EQ(scalar(u"select grupa2 from p_prod"_s).toString(), u"Grupa B2"_s);
+    EXPECT_EQ(driver.forcedCloses(), 0);
 }
