@@ -161,14 +161,17 @@ def isql(sql):
 
 
 def button_beside(parent, field):
-    """The push button right of a field on its line (a record editor field's own button)."""
+    """The nearest push button right of a field on its line (a record editor field's own button)."""
     fx, fy, fw, fh = extents(field)
+    beside = []
     for node in nodes(parent):
         if node.getRoleName() == "push button" and showing(node):
             x, y, w, h = extents(node)
             if x >= fx + fw - 2 and abs((y + h / 2) - (fy + fh / 2)) < 6:
-                return node
-    fail("no button beside the field %r" % field.name)
+                beside.append((x, node))
+    if not beside:
+        fail("no button beside the field %r" % field.name)
+    return min(beside, key=lambda b: b[0])[1]
 
 
 def extents(node):
