@@ -174,8 +174,12 @@ TEST_F(DictionariesTest, EveryPickerAnswersThePickAndForgetsItOnCancel)
     for (const PickCase& c : pickCases()) {
         SCOPED_TRACE(c.name);
         Targets targets;
-        targets.filter.SetValue(u"Stary filtr"_s, 5);
-        targets.edit.setVString(u"stare"_s);
+        const auto reset = [&targets] {
+            targets.filter.SetValue(u"Stary filtr"_s, 5);
+            targets.edit.setVString(u"stare"_s);
+            targets.text = u"stare"_s;
+        };
+        reset();
         ModalDriver driver;
         bool panel = !c.panelShown;
         driver.expect(c.window, [&](ModalWindow& w) {
@@ -194,6 +198,7 @@ TEST_F(DictionariesTest, EveryPickerAnswersThePickAndForgetsItOnCancel)
         EXPECT_EQ(dictionaries().CurrentId, c.pickedId);
         EXPECT_EQ(dictionaries().CurrentText, c.picked);
 
+        reset();
         driver.expect(c.window, [](ModalWindow& w) { w.click(u"XiButton5"_s); });
         const int cancelled = c.run(dictionaries(), targets);
         if (cancelled != -1) {
