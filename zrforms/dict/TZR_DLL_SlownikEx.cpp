@@ -42,6 +42,9 @@ TZR_DLL_SlownikEx::TZR_DLL_SlownikEx(db::DbHandle mainDb, const GroupedWindowCal
     layout->addWidget(
         buildGrid(1, {{u"FRAZA"_s, call.phraseTitle}, {u"GRUPA"_s, u"GRUPA"_s}, {u"UWAGI"_s, u"UWAGI"_s}}),
         1);
+    // The phrase is what the user looks for: it gets the room.
+    grid()->setColumnWidth(0, 280);
+    grid()->setColumnWidth(1, 150);
     addPickButtons(layout);
 
     if (!call.initialGroup.isEmpty())
