@@ -1,5 +1,6 @@
 #include "ProgramBrowserHost.h"
 
+#include "DictionaryCommands.h"
 #include "data/RecordDescriptions.h"
 #include "recordedit/TZR_FO.h"
 #include "services/TVostekPlus.h"
@@ -42,8 +43,15 @@ void ProgramBrowserHost::openFilterBox() {}
 
 void ProgramBrowserHost::openFindBox() {}
 
-void ProgramBrowserHost::chooseFilter(records::TMultiFiltr* /*box*/, int /*which*/) {}
+void ProgramBrowserHost::chooseFilter(records::TMultiFiltr* box, int which)
+{
+    if (box)
+        DictionaryCommands::chooseFilter(m_services.Dictionaries, *box, which);
+}
 
-void ProgramBrowserHost::adminItem(const QString& /*item*/) {}
+void ProgramBrowserHost::adminItem(const QString& item)
+{
+    DictionaryCommands::adminItem(m_services.Dictionaries, item);
+}
 
 } // namespace tv::app

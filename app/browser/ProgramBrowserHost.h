@@ -10,9 +10,9 @@ namespace tv::app {
 
 // The program's side of the main window: the product description in the
 // services object's record form and its editor, the dialog library's
-// question and the code entry. The tabs, the filter and find boxes, the
-// dictionary pickers and the administration windows of other parts are not
-// there yet; until they are, those calls do nothing.
+// question, the code entry and the dictionary pickers. The tabs, the filter
+// and find boxes and the other administration windows of other parts are
+// not there yet; until they are, those calls do nothing.
 class ProgramBrowserHost : public BrowserHost
 {
 public:

@@ -39,6 +39,7 @@ void TPDM::DataModuleCreate()
     c.FileQuery = &pFIBQueryFILE;
     c.UseFileDb = true;
 
+    m_services.Dictionaries.SetProgramDictionaries();
     m_services.Users.SetProgramPermissions();
     m_services.Log.SetProgramKinds();
     FileLoaderBinding::install(m_services.Files);

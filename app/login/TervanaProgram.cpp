@@ -91,6 +91,7 @@ bool TervanaProgram::start()
 
     m_services.Users.setHost(&m_usersHost);
     m_services.Photos.setHost(&m_photoLoader);
+    m_services.Dictionaries.setHost(&m_dictionaryHost);
     m_pdm = std::make_unique<TPDM>(m_services, m_install, &m_configHost);
     m_pdm->DataModuleCreate();
     applyCrashSettings();

@@ -3,6 +3,7 @@
 #include "config/InstallSettings.h"
 #include "data/ProgramConfigHost.h"
 #include "data/ProgramDbToolsHost.h"
+#include "data/ProgramDictionaryHost.h"
 #include "data/ProgramInfoHost.h"
 #include "data/ProgramPhotoLoader.h"
 #include "data/ProgramUsersHost.h"
@@ -61,6 +62,7 @@ private:
     ProgramUsersHost m_usersHost;
     ProgramDbToolsHost m_dbToolsHost;
     ProgramPhotoLoader m_photoLoader;
+    ProgramDictionaryHost m_dictionaryHost;
     ProgramInfoHost m_infoHost;
     MainWindowHost* m_mainWindow = nullptr;
     std::unique_ptr<TForm1> m_form1;

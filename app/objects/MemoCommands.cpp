@@ -1,5 +1,6 @@
 #include "MemoCommands.h"
 
+#include "dictionary/TZR_Slownik.h"
 #include "util/Clock.h"
 #include "util/DayCount.h"
 #include "util/MysysUtil.h"
@@ -15,6 +16,15 @@
 using namespace Qt::StringLiterals;
 
 namespace tv::app {
+
+void MemoCommands::setPhraseDictionary(records::TZR_Slownik& dictionaries)
+{
+    m_phrases = [&dictionaries] {
+        QString phrase;
+        dictionaries.ChooseEx(kPhraseDictionary, phrase);
+        return std::optional<QString>(phrase);
+    };
+}
 
 MemoCommands::MemoCommands(QPlainTextEdit* memo, bool withTemplates)
     : QObject(memo), m_memo(memo), m_menu(new QMenu(memo))

@@ -8,6 +8,10 @@
 class QMenu;
 class QPlainTextEdit;
 
+namespace tv::records {
+class TZR_Slownik;
+}
+
 namespace tv::app {
 
 // The right-click commands of a description memo, numbered 1 to 14 as the
@@ -24,12 +28,15 @@ public:
 
     static constexpr int kCount = 14;
     static constexpr int kSeparatorLength = 37;
+    static constexpr int kPhraseDictionary = 1; // "Zwroty technologiczne"
 
     // Builds the menu on the memo; templates on adds items 5 and 6.
     MemoCommands(QPlainTextEdit* memo, bool withTemplates);
 
     void setTemplateChooser(Chooser chooser) { m_templates = std::move(chooser); }
     void setPhraseChooser(Chooser chooser) { m_phrases = std::move(chooser); }
+    // Item 7 picks from the technology phrases (grouped dictionary type 1).
+    void setPhraseDictionary(records::TZR_Slownik& dictionaries);
 
     static QString itemText(int number);
     QMenu* menu() const { return m_menu; }

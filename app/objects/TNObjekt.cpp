@@ -105,6 +105,7 @@ void TNObjekt::build()
     DescriptionHighlighter::attach(m_memo);
     m_commands = new MemoCommands(m_memo, true);
     m_commands->setTemplateChooser([this] { return Twzorce::choose(m_services, this); });
+    m_commands->setPhraseDictionary(m_services.Dictionaries);
     memoColumn->addWidget(m_memo, 1);
     auto* hint = new QLabel(u"otwórz menu prawym przyciskiem myszy"_s, this);
     hint->setObjectName(u"Label5"_s);

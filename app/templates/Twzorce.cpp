@@ -9,6 +9,7 @@
 #include "db/FbTransaction.h"
 #include "look/XiButton.h"
 #include "objects/DescriptionHighlighter.h"
+#include "objects/MemoCommands.h"
 #include "services/TVostekPlus.h"
 #include "sql/MysysSql.h"
 #include "ui/VdxSet.h"
@@ -161,6 +162,7 @@ void Twzorce::rereadAt(int id)
 void Twzorce::add()
 {
     Twzorce_edit editor(this);
+    editor.memoCommands().setPhraseDictionary(m_services.Dictionaries);
     editor.setWindowTitle(u"Dodaj nowy wzorzec"_s);
     editor.setText(u" "_s);
     int id = 0;
@@ -178,6 +180,7 @@ void Twzorce::edit()
         return;
     const int id = m_templates->value(m_templates->recNo(), 0).toInt();
     Twzorce_edit editor(this);
+    editor.memoCommands().setPhraseDictionary(m_services.Dictionaries);
     editor.setWindowTitle(u"Edytuj wzorzec"_s);
     editor.setText(m_templates->asString(u"STXT"_s));
     editor.setName(m_templates->asString(u"NAZWA"_s));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/TZRConfig.h"
+#include "dictionary/SlownikRecordHook.h"
+#include "dictionary/TZR_Slownik.h"
 #include "files/TZR_File.h"
 #include "log/TZR_Log.h"
 #include "photo/TZR_FOTO.h"
@@ -25,7 +27,10 @@ namespace tv {
 class TVostekPlus final
 {
 public:
+    TVostekPlus();
+
     config::TZRConfig Config;
+    records::TZR_Slownik Dictionaries{Config};
     users::TZR_Users Users{Config};
     // Reads ParentId and HookValues below through references; neither is
     // touched while the members are created.
@@ -43,6 +48,10 @@ public:
     // record, and filled by an installed editor hook.
     std::int32_t ParentId = 0;
     records::HookValueTable HookValues{};
+
+private:
+    // The record editor's dictionary buttons go through Dictionaries.
+    records::SlownikRecordHook m_recordDictionaries{Dictionaries};
 };
 
 static_assert(!std::is_copy_constructible_v<TVostekPlus> && !std::is_move_constructible_v<TVostekPlus>);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Drives the real program through its accessibility tree (AT-SPI) under a
 virtual X server: first start on fresh local databases, a failed and a good
-login, two products added in the record editor, an object with a description
+login, two products added in the record editor (one with group 2 added to
+and picked from its dictionary), an object with a description
 and a picture from a file added on the objects tab, a document stored and
 opened, a link, a comment and the metric added to one, the quick search finding one
 of them by its code, logout back to the login window. Checks the databases
@@ -159,11 +160,49 @@ def isql(sql):
             if line.strip() and not set(line.strip()) <= {"=", " "}]
 
 
-def add_product(main, name, code):
+def button_beside(parent, field):
+    """The nearest push button right of a field on its line (a record editor field's own button)."""
+    fx, fy, fw, fh = extents(field)
+    beside = []
+    for node in nodes(parent):
+        if node.getRoleName() == "push button" and showing(node):
+            x, y, w, h = extents(node)
+            if x >= fx + fw - 2 and abs((y + h / 2) - (fy + fh / 2)) < 6:
+                beside.append((x, node))
+    if not beside:
+        fail("no button beside the field %r" % field.name)
+    return min(beside, key=lambda b: b[0])[1]
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def pick_new_group2(editor, group):
+    """Group 2 from its dictionary: a new entry added there, then picked."""
+    button_beside(editor, control(editor, "text", "Grupa 2")).queryAction().doAction(0)
+    dictionary = window("ZGrupa 2")
+    press(dictionary, "dodaj")
+    entry = window("Dodaj")
+    type_into("Dodaj", control(entry, "text", "Grupa 2"), group)
+    screenshot("Dodaj", "dictionary-entry-editor.png")
+    press(entry, "OK")
+    wait_for(lambda: None if showing(entry) else True, "the dictionary entry editor to close")
+    screenshot("ZGrupa 2", "dictionary-grouped-e2e.png")
+    press(dictionary, "OK")
+    wait_for(lambda: None if showing(dictionary) else True, "the dictionary window to close")
+
+
+def add_product(main, name, code, group2=None):
     press(main, "Dodaj")
     editor = window("Dodaj  ")
     type_into("Dodaj  ", control(editor, "text", "Nazwa"), name)
     type_into("Dodaj  ", control(editor, "text", "KOD 1"), code)
+    if group2:
+        pick_new_group2(editor, group2)
+        if text_of(control(editor, "text", "Grupa 2")) != group2:
+            fail("the group 2 field holds %r" % text_of(control(editor, "text", "Grupa 2")))
     if text_of(control(editor, "text", "Nazwa")) != name:
         fail("the name field holds %r" % text_of(control(editor, "text", "Nazwa")))
     if not os.path.exists(os.path.join(shots, "record-editor.png")):
@@ -328,7 +367,7 @@ def main():
     main_window = window("Tervana 5")
     control(main_window, "label", " Administrator ")
     add_product(main_window, "Wałek e2e", "590111")
-    add_product(main_window, "Śruba e2e", "590222")
+    add_product(main_window, "Śruba e2e", "590222", "Złączne e2e")
     wait_for(lambda: True if sorted(grid_names(main_window)) == ["Wałek e2e", "Śruba e2e"] else None,
              "both products in the grid")
     add_object(main_window, "Instrukcja e2e", "Toczenie ^ostrożnie^")
@@ -363,6 +402,10 @@ def main():
     rows = isql("select nazwa, bkod1 from p_prod order by id;")
     if [r.split() for r in rows[1:]] != [["Wałek", "e2e", "590111"], ["Śruba", "e2e", "590222"]]:
         fail("products stored: %r" % rows)
+    rows = isql("select grupa2 from p_prod where nazwa = 'Śruba e2e';\n"
+                "select count(*) from slownikex where typ = 2 and fraza = 'Złączne e2e';")
+    if len(rows) != 4 or rows[1] != "Złączne e2e" or rows[3] != "1":
+        fail("group 2 from the dictionary: %r" % rows)
     counts = [r for r in isql("select count(*) from log1 where te = 1 and ev = 'Logowanie';\n"
                               "select count(*) from log1 where ev starting with 'Dodanie produktu ';")
               if r.isdigit()]

@@ -88,6 +88,42 @@ bool takeFromAdmin(const QString& file, const QString& window, const QString& bu
     return saved;
 }
 
+void addDictionaries(tv::test::EmbeddedDb& db)
+{
+    for (const char16_t* phrase : {u"Łożyska", u"Wałki", u"Obudowy", u"Śruby i nakrętki"})
+        db.exec(u"insert into SLOWNIK (TYP, FRAZA) values (1, '%1')"_s.arg(QString::fromUtf16(phrase)));
+    db.exec(u"insert into SLOWNIK (TYP, FRAZA) values (5, 'Obróbka')"_s);
+    db.exec(u"insert into SLOWNIKEX (TYP, FRAZA, GRUPA, UWAGI) values (1, 'Gratować krawędzie', 'Obróbka', "
+            u"'po frezowaniu')"_s);
+    db.exec(u"insert into SLOWNIKEX (TYP, FRAZA, GRUPA) values (1, 'Fazować 0,5x45°', 'Obróbka')"_s);
+    db.exec(u"insert into SLOWNIKEX (TYP, FRAZA, GRUPA) values (1, 'Myć w myjce', 'Montaż')"_s);
+    db.exec(u"insert into SSPEC (TYP, USETO, NAME, SX) values (1, 1, 'Instrukcja smarowania', "
+            u"'1. Oczyścić gniazdo.\n2. Nałożyć smar.')"_s);
+    db.exec(u"insert into SSPEC (TYP, USETO, NAME, SX) values (1, 1, 'Kontrola wymiarów', 'Co 50 sztuk.')"_s);
+}
+
+void addDictionaryShots(QList<Shot>& shots, uint32_t handle)
+{
+    shots.append({u"zrforms-slownik1.png"_s, u"TZR_DLL_Slownik1"_s, [handle] {
+                      ZrDictionaryPick pick{};
+                      QDLLSl_1(&pick, handle, 1, "Grupa 1", 1, 1);
+                  }});
+    shots.append({u"zrforms-slownikex.png"_s, u"TZR_DLL_SlownikEx"_s, [handle] {
+                      const QByteArray caption = tv::text::toWin1250Lossy(u"Zwroty technologiczne"_s);
+                      const QByteArray groups = tv::text::toWin1250Lossy(u"Grupa zwrotów"_s);
+                      ZrDictionaryExCall call{};
+                      call.caption = caption.constData();
+                      call.phraseTitle = caption.constData();
+                      call.groupTitle = groups.constData();
+                      call.type = 1;
+                      call.groupType = 5;
+                      ZrDictionaryPick pick{};
+                      QDLLSlEX(&pick, handle, call);
+                  }});
+    shots.append({u"zrforms-slownikmemo.png"_s, u"TZR_DLL_SlownikMemo"_s,
+                  [handle] { QDLLSlMEMO(handle, "Notatki", 1, 1, 0); }});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,6 +148,7 @@ int main(int argc, char** argv)
                 "('Zaj\u0105c', 'Piotr', 'Operator', 'Wtryskownia', '-', 0)"_s);
         db.exec(
             u"insert into UPRAWNIENIA (IDUSERA, DKEY) values (1, '.,..,,.,.,,,,,,,,,,,,,,,,,,,,,x0000')"_s);
+        addDictionaries(db);
     }
     const uint32_t handle = db.isReady() ? db.connection().handle() : 0;
 
@@ -149,6 +186,7 @@ int main(int argc, char** argv)
                       w.click(u"Key2_2"_s);
                       w.click(u"KeyShiftL"_s);
                   }});
+    addDictionaryShots(shots, handle);
     shots.append({u"zrforms-eurekaset.png"_s, u"TZR_DLL_LOG_EurekaSet"_s, [] { QDLLLOG_EUREKASET(); }});
 
     shots.append({u"zrforms-users.png"_s, u"Q_DLL_User_Form"_s, [handle] {

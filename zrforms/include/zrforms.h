@@ -106,6 +106,59 @@ ZRF_API void QDLLUSER_AUTOLSET(uint8_t autoLoginOn);
 /* Tells that the remembered password was refused. */
 ZRF_API void QDLLUSER_ALERT(void);
 
+/* Dictionaries. The pick of QDLLSl_1 and QDLLSlEX: the entry's id (0 when
+   nothing was picked) and its phrase ("" then), valid until the next call
+   of the same export. */
+typedef struct ZrDictionaryPick
+{
+    int32_t id;
+    const char* phrase;
+} ZrDictionaryPick;
+
+/* What QDLLSlEX is opened with (passed by value). Types: the low byte is read. */
+typedef struct ZrDictionaryExCall
+{
+    const char* caption;      /* window title */
+    const char* phraseTitle;  /* title of the phrase column */
+    const char* initialGroup; /* starting group filter; null or "": none */
+    uint8_t reserved1[8];
+    const char* groupTitle; /* title of the group dictionary window */
+    uint8_t reserved2[16];
+    int64_t type;      /* grouped type (SLOWNIKEX.TYP) */
+    int64_t groupType; /* simple type of the groups (SLOWNIK.TYP) */
+    uint8_t reserved3[48];
+    uint8_t hideEditing;    /* 1: no adding, editing or deleting */
+    uint8_t groupShowPanel; /* group dictionary window: its add/delete panel */
+    uint8_t groupShowEdit;  /* group dictionary window: its "Edytuj" button */
+    uint8_t reserved4[101];
+} ZrDictionaryExCall;
+
+#ifdef __cplusplus
+static_assert(sizeof(ZrDictionaryPick) == 16 && offsetof(ZrDictionaryPick, phrase) == 8);
+static_assert(offsetof(ZrDictionaryExCall, phraseTitle) == 8 &&
+              offsetof(ZrDictionaryExCall, initialGroup) == 16 &&
+              offsetof(ZrDictionaryExCall, groupTitle) == 32 && offsetof(ZrDictionaryExCall, type) == 56 &&
+              offsetof(ZrDictionaryExCall, groupType) == 64 &&
+              offsetof(ZrDictionaryExCall, hideEditing) == 120 &&
+              offsetof(ZrDictionaryExCall, groupShowPanel) == 121 &&
+              offsetof(ZrDictionaryExCall, groupShowEdit) == 122 && sizeof(ZrDictionaryExCall) == 224);
+#else
+_Static_assert(sizeof(ZrDictionaryPick) == 16 && offsetof(ZrDictionaryPick, phrase) == 8, "pick layout");
+_Static_assert(offsetof(ZrDictionaryExCall, type) == 56 && offsetof(ZrDictionaryExCall, hideEditing) == 120 &&
+                   sizeof(ZrDictionaryExCall) == 224,
+               "call layout");
+#endif
+
+/* Simple dictionary (SLOWNIK rows of one type) on the host's main-database
+   handle; showPanel 1 offers adding and deleting, showEdit 1 editing. */
+ZRF_API void QDLLSl_1(ZrDictionaryPick* result, uint32_t mainDb, uint8_t type, const char* caption,
+                      int32_t showPanel, int32_t showEdit);
+/* Grouped dictionary (SLOWNIKEX rows of one type with their groups). */
+ZRF_API void QDLLSlEX(ZrDictionaryPick* result, uint32_t mainDb, ZrDictionaryExCall call);
+/* Memo dictionary (SSPEC: name and long text). The picked id, 0 when none. */
+ZRF_API int32_t QDLLSlMEMO(uint32_t mainDb, const char* caption, uint8_t type, uint8_t showPanel,
+                           int32_t unused);
+
 #ifdef __cplusplus
 }
 #endif
