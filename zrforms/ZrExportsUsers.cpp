@@ -1,4 +1,5 @@
 // Exports of the user windows.
+#include "dict/SimpleDictionaryChooser.h"
 #include "frame/ExportGuard.h"
 #include "frame/ZrFrame.h"
 #include "text/Win1250.h"
@@ -31,8 +32,8 @@ void QDLLUSER_F1(ZrUserPick* result, int32_t mainDb, ZrUserCall call)
 {
     UserCall::fill(result, "QDLLUSER_F1", PersonRow{});
     zrRun("QDLLUSER_F1", [&] {
-        // The department buttons stay disabled until the dictionary windows are wired in.
-        TQ_DLL_User_Form window(tv::db::DbHandle(mainDb), UserCall::settings(call), nullptr);
+        SimpleDictionaryChooser departments{tv::db::DbHandle(mainDb)};
+        TQ_DLL_User_Form window(tv::db::DbHandle(mainDb), UserCall::settings(call), &departments);
         if (window.exec() == TQ_DLL_User_Form::kResultOk)
             UserCall::fill(result, "QDLLUSER_F1", window.picked());
     });

@@ -130,7 +130,7 @@ QString groupThousands(const QString& digits)
     const qsizetype n = digits.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            out += u',';
+            out += QChar(0x00A0); // Polish grouping: a non-breaking space
         out += digits.at(i);
     }
     return out;

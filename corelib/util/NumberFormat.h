@@ -16,8 +16,9 @@ namespace tv::util {
 // exact zero takes the zero section; an empty section falls back to the
 // first. A negative value that rounds to zero in a section without its own
 // sign shows no minus. The number is taken to 15 significant digits and
-// rounded half away from zero, so 1.005 with "0.00" gives "1.01". Separators
-// are always "." and ",".
+// rounded half away from zero, so 1.005 with "0.00" gives "1.01". The decimal
+// point is always "."; thousands are grouped with the Polish regional
+// separator, a non-breaking space (U+00A0), so a size never wraps mid-number.
 class NumberFormat final
 {
 public:

@@ -15,10 +15,10 @@ namespace {
 
 const QString kMain =
     u"Główna baza programu: <IND x=\"200\"><b><font color=\"clBlue\">/d/tvk5.fdb</font></b><br>"
-    u"rozmiar pliku bazy danych:<IND x=\"210\"><b>1,234,567</b> bajtów"_s;
+    u"rozmiar pliku bazy danych:<IND x=\"210\"><b>1\u00a0234\u00a0567</b> bajtów"_s;
 const QString kPhoto =
     u"<br><br>Baza grafik: <IND x=\"200\"><b><font color=\"clBlue\">/d/fotobase.fdb</font></b><br>"
-    u"rozmiar pliku bazy danych:<IND x=\"210\"><b>16,384</b> bajtów"_s;
+    u"rozmiar pliku bazy danych:<IND x=\"210\"><b>16\u00a0384</b> bajtów"_s;
 const QString kFile =
     u"<br><br>Baza plików: <IND x=\"200\"><b><font color=\"clBlue\">/d/bazaplikow.fdb</font></b><br>"
     u"rozmiar pliku bazy danych:<IND x=\"210\"><b>0</b> bajtów"_s;

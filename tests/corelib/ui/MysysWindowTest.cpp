@@ -112,7 +112,7 @@ TEST(Tmysys, EveryHelperUnderOneName)
 {
     tv::ui::Tmysys helper;
     EXPECT_EQ(helper.FormatDuration(86401), u"1D 00:00:01"_s);
-    EXPECT_EQ(helper.FormatThousands(1234567), u"1,234,567"_s);
+    EXPECT_EQ(helper.FormatThousands(1234567), u"1\u00a0234\u00a0567"_s);
     EXPECT_EQ(helper.urlText(u"a.pl"_s), u"http://a.pl"_s);
     EXPECT_TRUE(helper.Sql.lastError().isEmpty());
 }

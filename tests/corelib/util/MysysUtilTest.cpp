@@ -143,8 +143,8 @@ TEST(MysysUtilFiles, CommonDataFolderFollowsTheDataDirSetting)
 TEST(MysysUtilNumbers, FormatThousands)
 {
     EXPECT_EQ(MysysUtil::FormatThousands(0), u"0"_s);
-    EXPECT_EQ(MysysUtil::FormatThousands(19999999), u"19,999,999"_s);
-    EXPECT_EQ(MysysUtil::FormatThousands(1234.5), u"1,235"_s);
+    EXPECT_EQ(MysysUtil::FormatThousands(19999999), u"19\u00a0999\u00a0999"_s);
+    EXPECT_EQ(MysysUtil::FormatThousands(1234.5), u"1\u00a0235"_s);
 }
 
 } // namespace

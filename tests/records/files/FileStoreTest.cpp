@@ -124,7 +124,7 @@ TEST_F(FileStoreTest, SizeColumnShowsGroupedBytes)
     tv::db::BrowseDataset dataset(m_fileDb->connection(), transaction);
     files().FileList(dataset, 7);
     ASSERT_EQ(dataset.rowCount(), 1);
-    EXPECT_EQ(dataset.displayText(0, u"ROZMIAR"_s), u"1,234,567 b"_s);
+    EXPECT_EQ(dataset.displayText(0, u"ROZMIAR"_s), u"1\u00a0234\u00a0567 b"_s);
 }
 
 TEST_F(FileStoreTest, RunWritesIntoThePrivateFolderAndOpensIt)

@@ -23,7 +23,7 @@ TEST(ProgramFileInfo, ShowsPathSizeTimeAndVersion)
     const QStringList lines = ProgramFileInfo::of(path, u"5.1.0"_s).lines();
     const QStringList expected = {
         u"Plik: "_s + path,
-        u"Rozmiar: 1,234,567 b"_s,
+        u"Rozmiar: 1\u00a0234\u00a0567 b"_s,
         u"Zmodyfikowany: 2006-03-31 14:05:09"_s,
         u"Wersja: 5.1.0"_s,
     };

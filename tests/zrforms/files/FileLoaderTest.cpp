@@ -179,7 +179,7 @@ TEST_F(FileLoaderTest, WindowShowsTheStoredRowAndItsFixedSize)
     EXPECT_EQ(change.findChild<QLineEdit*>(u"Edit1"_s)->geometry(), QRect(72, 8, 441, 21));
     EXPECT_EQ(change.findChild<QLineEdit*>(u"Edit2"_s)->width(), 529);
     EXPECT_EQ(change.findChild<QLabel*>(u"Label6"_s)->text(), u"instr.pdf"_s);
-    EXPECT_EQ(change.findChild<QLabel*>(u"Label8"_s)->text(), u"1,234,567 b"_s);
+    EXPECT_EQ(change.findChild<QLabel*>(u"Label8"_s)->text(), u"1\u00a0234\u00a0567 b"_s);
     EXPECT_EQ(change.findChild<QComboBox*>(u"ComboBox1"_s)->currentIndex(), 1);
     EXPECT_FALSE(change.findChild<QWidget*>(u"Panel1"_s)->isHidden());
 
@@ -199,7 +199,7 @@ TEST_F(FileLoaderTest, ChosenFileIsStoredThroughTheWindow)
         w.click(u"XiButton4"_s);
         EXPECT_EQ(w.text(u"Label3"_s), u"Plik oferta.xls gotowy do zapisu"_s);
         EXPECT_EQ(w.text(u"Label6"_s), u"Oryginalna nazwa pliku: oferta.xls"_s);
-        EXPECT_EQ(w.text(u"Label8"_s), u"Rozmiar pliku: 4,321 b"_s);
+        EXPECT_EQ(w.text(u"Label8"_s), u"Rozmiar pliku: 4\u00a0321 b"_s);
         w.click(u"XiButton3"_s);
         EXPECT_EQ(w.text(u"Edit1"_s), u"oferta.xls"_s);
         w.click(u"XiButton1"_s);

@@ -1,3 +1,4 @@
+#include "GridRows.h"
 #include "ModalDriver.h"
 #include "UsersFixture.h"
 #include "frame/ZrFrame.h"
@@ -112,6 +113,49 @@ TEST_F(UserExportsTest, PickReturnsTheRowsTexts)
     pick.expect(u"Q_DLL_Users_List"_s, [](ModalWindow& w) { w.key(Qt::Key_Return, u"XDBGrid1"_s); });
     QDLLUSER_LIST(&result, handle(), "Urzytkownicy", 0);
     EXPECT_EQ(tv::text::fromWin1250(result.details), u"Łuczak  Jan  Spawacz  Produkcja"_s);
+}
+
+// The editor's "Dział" button opens the simple dictionary of the call's type;
+// a pick fills the field, a cancel leaves it as it was.
+TEST_F(UserExportsTest, DepartmentButtonPicksFromTheDictionaryOfTheCallsType)
+{
+    m_db->exec(u"insert into SLOWNIK (TYP, FRAZA) values (4, 'Narzędziownia')"_s);
+    m_db->exec(u"insert into SLOWNIK (TYP, FRAZA) values (4, 'Wtryskownia')"_s);
+    m_db->exec(u"insert into SLOWNIK (TYP, FRAZA) values (3, 'Inny typ')"_s);
+    addPerson(u"Zając"_s, u"Ewa"_s, hashOf(u"E1"_s), 0, u"Brygadzista"_s, u"Montaż"_s);
+    ZrUserCall call{};
+    call.caption = "Personel";
+    call.permissionCount = 9;
+    call.departmentType = 4;
+    call.showAdminButtons = 1;
+    QString picked;
+    QString kept;
+    QStringList listed;
+    ModalDriver driver;
+    driver.expect(u"Q_DLL_User_Form"_s, [](ModalWindow& w) {
+        w.find<QTableWidget>(u"XDBGrid1"_s)->setCurrentCell(0, 1);
+        w.click(u"XiButton2"_s);
+        w.click(u"XiButton7"_s);
+    });
+    driver.expect(u"Q_DLL_User_Form_edit"_s, [&](ModalWindow& w) {
+        EXPECT_TRUE(w.find<QWidget>(u"SpeedButton1"_s)->isEnabled());
+        w.click(u"SpeedButton1"_s);
+        picked = w.text(u"Edit4"_s);
+        w.click(u"SpeedButton1"_s);
+        kept = w.text(u"Edit4"_s);
+        w.click(u"XiButton2"_s);
+    });
+    driver.expect(u"TZR_DLL_Slownik1"_s, [&](ModalWindow& w) {
+        listed = tv::test::gridColumn(w);
+        tv::test::selectGridRow(w, u"Wtryskownia"_s);
+        w.click(u"XiButton4"_s);
+    });
+    driver.expect(u"TZR_DLL_Slownik1"_s, [](ModalWindow& w) { w.key(Qt::Key_Escape, u"XDBGrid1"_s); });
+    ZrUserPick result{};
+    QDLLUSER_F1(&result, handle(), call);
+    EXPECT_EQ(listed, QStringList({u"Narzędziownia"_s, u"Wtryskownia"_s}));
+    EXPECT_EQ(picked, u"Wtryskownia"_s);
+    EXPECT_EQ(kept, u"Wtryskownia"_s);
 }
 
 // Code 39: nine elements per character (bar, space, ...), three of them wide.
