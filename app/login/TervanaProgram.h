@@ -4,6 +4,7 @@
 #include "data/ProgramConfigHost.h"
 #include "data/ProgramDbToolsHost.h"
 #include "data/ProgramInfoHost.h"
+#include "data/ProgramLogHost.h"
 #include "data/ProgramPhotoLoader.h"
 #include "data/ProgramUsersHost.h"
 
@@ -62,6 +63,7 @@ private:
     ProgramDbToolsHost m_dbToolsHost;
     ProgramPhotoLoader m_photoLoader;
     ProgramInfoHost m_infoHost;
+    ProgramLogHost m_logHost;
     MainWindowHost* m_mainWindow = nullptr;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TPDM> m_pdm;

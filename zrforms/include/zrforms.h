@@ -1,6 +1,8 @@
 /* Public interface of libzrforms.so, the shared-forms library. */
 #pragma once
 
+#include "zrforms_log1view.h"
+
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -49,6 +51,10 @@ ZRF_API uint8_t QDLLLOG_EUREKASET(void);
    showLevel non-zero shows the access-level choice. 1 when confirmed. */
 ZRF_API int32_t QDLLBFILE_LF(int32_t fileDb, int32_t mode, int32_t id, int32_t unused, uint8_t showLevel,
                              const char* caption);
+
+/* Event log viewer on the host's main-database handle; allowDelete non-zero
+   offers deleting the rows shown. */
+ZRF_API void QDLLLog1View(uint32_t mainDb, ZrLogViewRecord record, uint8_t allowDelete);
 
 #ifdef __cplusplus
 }
