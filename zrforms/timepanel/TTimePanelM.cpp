@@ -37,6 +37,10 @@ TTimePanelM::TTimePanelM(QWidget* parent) : QFrame(parent)
     setFixedHeight(20);
     setMinimumWidth(630);
     resize(630, 20);
+    // The designed geometry is for small captions: 10 pixels fit "b.miesiac" in 50.
+    QFont small = font();
+    small.setPixelSize(10);
+    setFont(small);
     const QDateTime now = util::Clock::now();
     m_period = {now, now};
 
