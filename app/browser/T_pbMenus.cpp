@@ -10,6 +10,7 @@
 #include "look/XiButton.h"
 #include "services/TVostekPlus.h"
 #include "ui/MysysWindow.h"
+#include "ui/VdxSet.h"
 
 #include <QMenu>
 #include <QTableView>
@@ -55,8 +56,16 @@ void T_pb::buildAdminMenu()
     m_adminMenu->addAction(u"Personel "_s, this,
                            [this] { guarded([this] { m_services.Users.ShowUserAdmin(true); }); });
     m_adminMenu->addAction(u"Ustawienia"_s, this, forward(u"Ustawienia"_s));
-    m_adminMenu->addAction(u"Log czynności"_s, this,
-                           [this] { guarded([this] { m_services.Log.ShowViewer(true); }); });
+    m_adminMenu->addAction(u"Log czynności"_s, this, [this] {
+        guarded([this] {
+            // The menu is an administrator's; the command itself checks too.
+            if (!m_services.Users.LoggedIn || !m_services.Users.HasPermission(1)) {
+                ui::VdxSet::Dok1(u"Log czynności może przeglądać tylko administrator."_s, false, 2);
+                return;
+            }
+            m_services.Log.ShowViewer(true);
+        });
+    });
     QMenu* dictionaries = m_adminMenu->addMenu(u"Słowniki"_s);
     for (const QString& item : {u"Grupa 1"_s, u"Grupa 2"_s, u"Dział / Wydział"_s, u"Zwroty technologiczne"_s})
         dictionaries->addAction(item, this, forward(item));

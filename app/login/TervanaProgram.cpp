@@ -169,6 +169,7 @@ void TervanaProgram::wireDialogs()
     m_dbToolsHost.setOwner(m_form1.get());
     m_services.DBTools.setHost(&m_dbToolsHost);
     m_services.Info.setHost(&m_infoHost);
+    m_services.Log.setHost(&m_logHost);
     m_pdm->pFibErrorHandler1.setSink([](const QString& text) { ui::VdxSet::Dok1(text, false, 2); });
 }
 

@@ -5,6 +5,7 @@
 #include "data/ProgramDbToolsHost.h"
 #include "data/ProgramDictionaryHost.h"
 #include "data/ProgramInfoHost.h"
+#include "data/ProgramLogHost.h"
 #include "data/ProgramPhotoLoader.h"
 #include "data/ProgramUsersHost.h"
 
@@ -64,6 +65,7 @@ private:
     ProgramPhotoLoader m_photoLoader;
     ProgramDictionaryHost m_dictionaryHost;
     ProgramInfoHost m_infoHost;
+    ProgramLogHost m_logHost;
     MainWindowHost* m_mainWindow = nullptr;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TPDM> m_pdm;

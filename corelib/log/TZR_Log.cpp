@@ -1,6 +1,7 @@
 #include "TZR_Log.h"
 
 #include "config/TZRConfig.h"
+#include "db/FbConnection.h"
 #include "db/FbError.h"
 #include "db/FbQuery.h"
 
@@ -65,7 +66,7 @@ LogViewerRecord TZR_Log::ViewerRecord() const
 void TZR_Log::ShowViewer(bool allowDelete)
 {
     if (m_host)
-        m_host->showViewer(ViewerRecord(), allowDelete);
+        m_host->showViewer(m_config.MainDb ? m_config.MainDb->handle() : 0, ViewerRecord(), allowDelete);
 }
 
 } // namespace tv::log

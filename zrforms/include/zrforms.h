@@ -2,6 +2,9 @@
 #pragma once
 
 #include <stddef.h>
+
+#include "zrforms_log1view.h"
+
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -158,6 +161,10 @@ ZRF_API void QDLLSlEX(ZrDictionaryPick* result, uint32_t mainDb, ZrDictionaryExC
 /* Memo dictionary (SSPEC: name and long text). The picked id, 0 when none. */
 ZRF_API int32_t QDLLSlMEMO(uint32_t mainDb, const char* caption, uint8_t type, uint8_t showPanel,
                            int32_t unused);
+
+/* Event log viewer on the host's main-database handle; allowDelete non-zero
+   offers deleting the rows shown. */
+ZRF_API void QDLLLog1View(uint32_t mainDb, ZrLogViewRecord record, uint8_t allowDelete);
 
 #ifdef __cplusplus
 }

@@ -154,8 +154,11 @@ TEST(EventKinds, ViewerRecordCarriesKindsInUseOnly)
     {
         std::optional<tv::log::LogViewerRecord> seen;
         bool deleteAllowed = false;
-        void showViewer(const tv::log::LogViewerRecord& record, bool allowDelete) override
+        tv::db::DbHandle handle = 1;
+        void showViewer(tv::db::DbHandle mainDb, const tv::log::LogViewerRecord& record,
+                        bool allowDelete) override
         {
+            handle = mainDb;
             seen = record;
             deleteAllowed = allowDelete;
         }
@@ -166,6 +169,7 @@ TEST(EventKinds, ViewerRecordCarriesKindsInUseOnly)
     const auto& seen = host.seen;
     ASSERT_TRUE(seen.has_value());
     EXPECT_TRUE(host.deleteAllowed);
+    EXPECT_EQ(host.handle, 0u); // no main connection in this configuration
     EXPECT_EQ(seen->title, u"Zdarzenia"_s);
     EXPECT_EQ(seen->kindCount, 5);
     EXPECT_EQ(seen->kindNames[4], u"Kasowanie komentarzy"_s);
