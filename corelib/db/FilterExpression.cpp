@@ -40,6 +40,7 @@ struct FilterExpression::Node
     QVariant literal;
     std::unique_ptr<Node> left;
     std::unique_ptr<Node> right;
+    QChar escape; // of LIKE ... ESCAPE 'c'
     // The operands of Or and And, in order: a chain is one node, so its
     // length never adds depth.
     std::vector<std::unique_ptr<Node>> terms;
@@ -350,6 +351,13 @@ std::unique_ptr<Node> Parser::parseCondition()
         advance();
         auto node = binary(Node::Kind::Like, std::move(left), parseOperand());
         node->negated = negated;
+        if (isKeyword(u"escape")) {
+            advance();
+            if (m_token.type != Token::Type::String || m_token.text.size() != 1)
+                fail(u"ESCAPE wymaga jednego znaku"_s);
+            node->escape = m_token.text.at(0);
+            advance();
+        }
         return node;
     }
     static const std::pair<const char16_t*, Node::Op> ops[] = {
@@ -404,7 +412,8 @@ bool test(const Node& node, const ValueAt& row, Qt::CaseSensitivity cs)
         const QVariant pattern = valueOf(*node.right, row);
         if (value.isNull() || pattern.isNull())
             return false;
-        return likeMatch(comparableText(value), comparableText(pattern), cs) != node.negated;
+        return likeMatch(comparableText(value), comparableText(pattern), cs, true, node.escape) !=
+               node.negated;
     }
     case Node::Kind::Compare: {
         const auto c = compareValues(valueOf(*node.left, row), valueOf(*node.right, row), cs);
