@@ -113,7 +113,7 @@ TEST_F(FilterBoxTest, HostileTextMatchesOnlyAsText)
 {
     tv::test::FakePointerService pointer;
     const std::vector<std::pair<QString, QStringList>> cases = {
-        {kQuote, {kQuote}}, {u"%"_s, {u"50% rabat"_s}}, {u"_"_s, {u"a_b"_s}}, {kDrop, {kDrop}}};
+        {kQuote, {kQuote}}, {u"%"_s, {u"50% rabat"_s}}, {u"_"_s, {u"a_b"_s, kDrop}}, {kDrop, {kDrop}}};
     for (const auto& [typed, names] : cases) {
         for (int op : {0, 2}) {
             const QStringList expected = op == 2 ? names : (names.first() == typed ? names : QStringList());

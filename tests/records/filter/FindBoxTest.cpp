@@ -88,7 +88,8 @@ TEST_F(FindBoxTest, MovesForwardAndBackWithoutWrapping)
     EXPECT_EQ(currentId(), 1);
 }
 
-// The three modes and the case option, each on the real list.
+// The three modes and the case option, each on the real list; the search
+// starts after the current row (the first, "żółty kubek", is not visited).
 TEST_F(FindBoxTest, ModesAndCase)
 {
     TZR_Filtry_Findbox1& box = open();
@@ -102,9 +103,9 @@ TEST_F(FindBoxTest, ModesAndCase)
     const std::vector<Case> cases = {
         {u"KUBEK"_s, FindRequest::WholePhrase, true, {9}}, {u"Kubek"_s, FindRequest::WholePhrase, false, {}},
         {u"kub"_s, FindRequest::Prefix, true, {8, 9}},     {u"kub"_s, FindRequest::Prefix, false, {9}},
-        {u"ŻÓŁTY"_s, FindRequest::Similar, true, {1}},     {u"ŻÓŁTY"_s, FindRequest::Prefix, true, {1}},
-        {u"ŻÓŁTY"_s, FindRequest::Prefix, false, {}},      {u"ÓŁ"_s, FindRequest::Similar, true, {1}},
-        {u"B"_s, FindRequest::Similar, false, {3, 7}},     {u"", FindRequest::Similar, true, {}},
+        {u"WAŁ"_s, FindRequest::Similar, true, {2}},       {u"WAŁEK"_s, FindRequest::WholePhrase, true, {2}},
+        {u"WAŁEK"_s, FindRequest::WholePhrase, false, {}}, {u"ÓŁTY"_s, FindRequest::Similar, true, {}},
+        {u"B"_s, FindRequest::Similar, false, {3, 7}},     {QString(), FindRequest::Similar, true, {}},
     };
     for (const auto& c : cases) {
         set(box, c.phrase, c.mode);
@@ -152,7 +153,7 @@ TEST_F(FindBoxTest, HostilePhrasesMatchOnlyAsText)
 {
     TZR_Filtry_Findbox1& box = open();
     const std::vector<std::pair<QString, QList<int>>> cases = {
-        {kQuote, {4}}, {u"%"_s, {5}}, {u"_"_s, {6}}, {kDrop, {7}}, {u"'"_s, {3, 4, 7}}};
+        {kQuote, {4}}, {u"%"_s, {5}}, {u"_"_s, {6, 7}}, {kDrop, {7}}, {u"'"_s, {3, 4, 7}}};
     for (const auto& [phrase, ids] : cases) {
         for (int mode : {0, 1, 2}) {
             set(box, phrase, mode);
