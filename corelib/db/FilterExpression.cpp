@@ -3,6 +3,7 @@
 #include "ValueCompare.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,8 @@ struct FilterExpression::Node
     std::unique_ptr<Node> left;
     std::unique_ptr<Node> right;
     QChar escape; // of LIKE ... ESCAPE 'c'
+    // A LIKE literal '%text%' with no other wildcard: a plain substring test.
+    std::optional<QString> contains;
     // The operands of Or and And, in order: a chain is one node, so its
     // length never adds depth.
     std::vector<std::unique_ptr<Node>> terms;
@@ -49,6 +52,33 @@ struct FilterExpression::Node
 namespace {
 
 using Node = FilterExpression::Node;
+
+// The needle of a LIKE whose pattern is a literal "%text%" where the text
+// holds no unescaped wildcard; nothing otherwise.
+std::optional<QString> plainContains(const Node& like)
+{
+    if (!like.right || like.right->kind != Node::Kind::Literal ||
+        like.right->literal.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    const QString pattern = like.right->literal.toString();
+    if (pattern.size() < 2 || !pattern.startsWith(u'%') || !pattern.endsWith(u'%'))
+        return std::nullopt;
+    QString needle;
+    const qsizetype end = pattern.size() - 1;
+    for (qsizetype i = 1; i < end; ++i) {
+        const QChar c = pattern.at(i);
+        if (!like.escape.isNull() && c == like.escape) {
+            if (i + 1 >= end)
+                return std::nullopt;
+            needle += pattern.at(++i);
+        } else if (c == u'%' || c == u'_') {
+            return std::nullopt;
+        } else {
+            needle += c;
+        }
+    }
+    return needle;
+}
 
 struct Token
 {
@@ -358,6 +388,7 @@ std::unique_ptr<Node> Parser::parseCondition()
             node->escape = m_token.text.at(0);
             advance();
         }
+        node->contains = plainContains(*node);
         return node;
     }
     static const std::pair<const char16_t*, Node::Op> ops[] = {
@@ -409,6 +440,8 @@ bool test(const Node& node, const ValueAt& row, Qt::CaseSensitivity cs)
         return valueOf(*node.left, row).isNull() != node.negated;
     case Node::Kind::Like: {
         const QVariant value = valueOf(*node.left, row);
+        if (node.contains)
+            return !value.isNull() && comparableText(value).contains(*node.contains, cs) != node.negated;
         const QVariant pattern = valueOf(*node.right, row);
         if (value.isNull() || pattern.isNull())
             return false;
