@@ -8,6 +8,9 @@ class QWidget;
 namespace tv::db {
 class BrowseDataset;
 }
+namespace tv::look {
+class XiButton;
+}
 namespace tv::records {
 class TMultiFiltr;
 }
@@ -38,8 +41,10 @@ public:
     // Refreshes one of the tabs 2..5 for the current product (the objects
     // tab is the window's own).
     virtual void fillTab(int tab) = 0;
-    virtual void openFilterBox() = 0;
-    virtual void openFindBox() = 0;
+    // The filter box over the product list; the buttons show its outcome.
+    virtual void openFilterBox(db::BrowseDataset& products, look::XiButton* filterButton,
+                               look::XiButton* clearButton) = 0;
+    virtual void openFindBox(db::BrowseDataset& products) = 0;
     // The dictionary picker behind a filter panel's caption button; box 0
     // "Grupa 1", 1 "Grupa 2", 2 "Dział". The list is re-read afterwards.
     virtual void chooseFilter(records::TMultiFiltr* box, int which) = 0;

@@ -10,9 +10,9 @@ namespace tv::app {
 
 // The program's side of the main window: the product description in the
 // services object's record form and its editor, the dialog library's
-// question, the code entry and the dictionary pickers. The tabs, the filter
-// and find boxes and the other administration windows of other parts are
-// not there yet; until they are, those calls do nothing.
+// question, the code entry, the dictionary pickers and the filter and find
+// boxes. The tabs and the administration windows of other parts are not
+// there yet; until they are, those calls do nothing.
 class ProgramBrowserHost : public BrowserHost
 {
 public:
@@ -23,8 +23,9 @@ public:
     void refuse(const QString& message) override;
     QString askCode(QWidget* owner) override;
     void fillTab(int tab) override;
-    void openFilterBox() override;
-    void openFindBox() override;
+    void openFilterBox(db::BrowseDataset& products, look::XiButton* filterButton,
+                       look::XiButton* clearButton) override;
+    void openFindBox(db::BrowseDataset& products) override;
     void chooseFilter(records::TMultiFiltr* box, int which) override;
     void adminItem(const QString& item) override;
 

@@ -148,14 +148,14 @@ void T_pb::connectControls()
     connect(m_ui.filterButton, &QPushButton::clicked, this, [this] {
         guarded([this] {
             if (m_host)
-                m_host->openFilterBox();
+                m_host->openFilterBox(*m_products, m_ui.filterButton, m_ui.clearFilters);
         });
         m_browser->filterBoxClosed();
     });
     connect(m_ui.find, &QPushButton::clicked, this, [this] {
         guarded([this] {
             if (m_host)
-                m_host->openFindBox();
+                m_host->openFindBox(*m_products);
         });
     });
     connect(m_ui.refresh, &QPushButton::clicked, this, [this] {

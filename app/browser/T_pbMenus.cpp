@@ -35,6 +35,9 @@ void T_pb::buildGridMenu()
 
 void T_pb::filterByCurrent(records::TMultiFiltr* box, const QString& field)
 {
+    // A filter the station fixed stays as it is.
+    if (box->locked())
+        return;
     guarded([&] {
         box->SetValue(m_products->isEmpty() ? QString() : m_products->asString(field), 0);
         m_browser->sort();
@@ -48,7 +51,7 @@ void T_pb::buildAdminMenu()
     const auto forward = [this](const QString& item) {
         return [this, item] {
             guarded([&] {
-                if (m_host)
+                if (m_host && m_rights.administration)
                     m_host->adminItem(item);
             });
         };

@@ -371,6 +371,8 @@ int BrowseDataset::findRow(int column, const QVariant& wanted, LocateOptions opt
         bool match = false;
         if (options.testFlag(LocateOption::Wildcard))
             match = likeMatch(comparableText(v), wantedText, cs, false);
+        else if (options.testFlag(LocateOption::Contains))
+            match = comparableText(v).contains(wantedText, cs);
         else if (options.testFlag(LocateOption::PartialKey))
             match = comparableText(v).startsWith(wantedText, cs);
         else

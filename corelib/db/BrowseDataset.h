@@ -25,7 +25,8 @@ enum class LocateOption
 {
     CaseInsensitive = 0x1,
     PartialKey = 0x2, // the value is a prefix of the field
-    Wildcard = 0x4    // "%" in the value stands for any run of characters
+    Wildcard = 0x4,   // "%" in the value stands for any run of characters
+    Contains = 0x8    // the value occurs anywhere in the field, taken literally
 };
 Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 

@@ -3,6 +3,7 @@
 #include "ValueCompare.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,9 @@ struct FilterExpression::Node
     QVariant literal;
     std::unique_ptr<Node> left;
     std::unique_ptr<Node> right;
+    QChar escape; // of LIKE ... ESCAPE 'c'
+    // A LIKE literal '%text%' with no other wildcard: a plain substring test.
+    std::optional<QString> contains;
     // The operands of Or and And, in order: a chain is one node, so its
     // length never adds depth.
     std::vector<std::unique_ptr<Node>> terms;
@@ -48,6 +52,33 @@ struct FilterExpression::Node
 namespace {
 
 using Node = FilterExpression::Node;
+
+// The needle of a LIKE whose pattern is a literal "%text%" where the text
+// holds no unescaped wildcard; nothing otherwise.
+std::optional<QString> plainContains(const Node& like)
+{
+    if (!like.right || like.right->kind != Node::Kind::Literal ||
+        like.right->literal.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    const QString pattern = like.right->literal.toString();
+    if (pattern.size() < 2 || !pattern.startsWith(u'%') || !pattern.endsWith(u'%'))
+        return std::nullopt;
+    QString needle;
+    const qsizetype end = pattern.size() - 1;
+    for (qsizetype i = 1; i < end; ++i) {
+        const QChar c = pattern.at(i);
+        if (!like.escape.isNull() && c == like.escape) {
+            if (i + 1 >= end)
+                return std::nullopt;
+            needle += pattern.at(++i);
+        } else if (c == u'%' || c == u'_') {
+            return std::nullopt;
+        } else {
+            needle += c;
+        }
+    }
+    return needle;
+}
 
 struct Token
 {
@@ -350,6 +381,14 @@ std::unique_ptr<Node> Parser::parseCondition()
         advance();
         auto node = binary(Node::Kind::Like, std::move(left), parseOperand());
         node->negated = negated;
+        if (isKeyword(u"escape")) {
+            advance();
+            if (m_token.type != Token::Type::String || m_token.text.size() != 1)
+                fail(u"ESCAPE wymaga jednego znaku"_s);
+            node->escape = m_token.text.at(0);
+            advance();
+        }
+        node->contains = plainContains(*node);
         return node;
     }
     static const std::pair<const char16_t*, Node::Op> ops[] = {
@@ -401,10 +440,13 @@ bool test(const Node& node, const ValueAt& row, Qt::CaseSensitivity cs)
         return valueOf(*node.left, row).isNull() != node.negated;
     case Node::Kind::Like: {
         const QVariant value = valueOf(*node.left, row);
+        if (node.contains)
+            return !value.isNull() && comparableText(value).contains(*node.contains, cs) != node.negated;
         const QVariant pattern = valueOf(*node.right, row);
         if (value.isNull() || pattern.isNull())
             return false;
-        return likeMatch(comparableText(value), comparableText(pattern), cs) != node.negated;
+        return likeMatch(comparableText(value), comparableText(pattern), cs, true, node.escape) !=
+               node.negated;
     }
     case Node::Kind::Compare: {
         const auto c = compareValues(valueOf(*node.left, row), valueOf(*node.right, row), cs);

@@ -136,18 +136,24 @@ int compareForSort(const QVariant& a, const QVariant& b)
     return compareValues(a, b, Qt::CaseSensitive).value_or(0);
 }
 
-bool likeMatch(QStringView text, QStringView pattern, Qt::CaseSensitivity cs, bool underscoreAny)
+bool likeMatch(QStringView text, QStringView pattern, Qt::CaseSensitivity cs, bool underscoreAny,
+               QChar escape)
 {
     auto same = [cs](QChar x, QChar y) {
         return x == y || (cs == Qt::CaseInsensitive && x.toUpper() == y.toUpper());
     };
+    const bool escapes = !escape.isNull();
     // Greedy matching with one back-tracking point: the last "%".
     qsizetype t = 0, p = 0, starP = -1, starT = 0;
     while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == u'%') {
+        const bool escaped = escapes && p + 1 < pattern.size() && pattern[p] == escape;
+        if (!escaped && p < pattern.size() && pattern[p] == u'%') {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() &&
+        } else if (escaped && same(pattern[p + 1], text[t])) {
+            p += 2;
+            ++t;
+        } else if (!escaped && p < pattern.size() &&
                    ((underscoreAny && pattern[p] == u'_') || same(pattern[p], text[t]))) {
             ++p;
             ++t;

@@ -17,7 +17,9 @@ std::optional<int> compareValues(const QVariant& a, const QVariant& b, Qt::CaseS
 int compareForSort(const QVariant& a, const QVariant& b);
 
 // SQL LIKE: "%" any run of characters; "_" one character when underscoreAny.
-bool likeMatch(QStringView text, QStringView pattern, Qt::CaseSensitivity cs, bool underscoreAny = true);
+// A non-null escape makes the character after it stand for itself.
+bool likeMatch(QStringView text, QStringView pattern, Qt::CaseSensitivity cs, bool underscoreAny = true,
+               QChar escape = QChar());
 
 // A value as text for comparisons (dates in the fixed formats).
 QString comparableText(const QVariant& value);

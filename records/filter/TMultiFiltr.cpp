@@ -65,6 +65,7 @@ void TMultiFiltr::SetValueLocked(int mode, const QString& text, int id)
         return;
     SetValue(text, id);
     if (mode == 2) {
+        m_locked = true;
         m_caption->setEnabled(false);
         m_clear->setEnabled(false);
     }

@@ -32,6 +32,8 @@ public:
     void setFWidth(int width);
 
     bool HasValue() const { return !m_text.isEmpty(); }
+    // Set in mode 2 of SetValueLocked: the user cannot change the value.
+    bool locked() const { return m_locked; }
     QString ValueText() const { return m_text.toUpper(); }
     const QString& text() const { return m_text; }
     int id() const { return m_id; }
@@ -61,6 +63,7 @@ private:
     int m_width = 75;
     QString m_text;
     int m_id = 0;
+    bool m_locked = false;
 };
 
 } // namespace tv::records

@@ -4,6 +4,7 @@
 #include "dictionary/SlownikRecordHook.h"
 #include "dictionary/TZR_Slownik.h"
 #include "files/TZR_File.h"
+#include "filter/TZR_Filtry.h"
 #include "log/TZR_Log.h"
 #include "photo/TZR_FOTO.h"
 #include "recordedit/TZR_FO.h"
@@ -35,6 +36,7 @@ public:
     // Reads ParentId and HookValues below through references; neither is
     // touched while the members are created.
     records::TZR_FO RecordForm{Config, Users, ParentId, HookValues};
+    records::TZR_Filtry Filters{Config};
     ui::TZR_Tools Tools;
     sql::TZR_DBTools DBTools;
     sql::TZR_Info Info;

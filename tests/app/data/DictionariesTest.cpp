@@ -397,3 +397,25 @@ TEST_F(DictionariesTest, RecordEditorDictionaryButtonsWriteThePickedPhrase)
     EXPECT_EQ(scalar(u"select grupa2 from p_prod"_s).toString(), u"Grupa B2"_s);
     EXPECT_EQ(driver.forcedCloses(), 0);
 }
+
+// The filter and find boxes' dictionary buttons reach the dictionaries
+// through the services object: simple types as they are, grouped ones + 100.
+TEST_F(DictionariesTest, FilterBoxChooserPicksSimpleAndGroupedPhrases)
+{
+    const auto& choose = m_services.Filters.chooser();
+    ASSERT_TRUE(choose);
+    ModalDriver driver;
+    driver.expect(Simple, [](ModalWindow& w) {
+        selectGridRow(w, u"Wałki"_s);
+        w.click(u"XiButton4"_s);
+    });
+    EXPECT_EQ(choose(1, nullptr), std::optional<QString>(u"Wałki"_s));
+    driver.expect(Grouped, [](ModalWindow& w) {
+        selectGridRow(w, u"Gratować"_s);
+        w.click(u"XiButton4"_s);
+    });
+    EXPECT_EQ(choose(101, nullptr), std::optional<QString>(u"Gratować"_s));
+    driver.expect(Simple, [](ModalWindow& w) { w.key(Qt::Key_Escape, u"XDBGrid1"_s); });
+    EXPECT_EQ(choose(1, nullptr), std::nullopt);
+    EXPECT_EQ(driver.forcedCloses(), 0);
+}

@@ -170,3 +170,31 @@ TEST(FilterExpression, KeepsThePreviousTreeWhenNewTextIsRejected)
 }
 
 } // namespace
+
+// ESCAPE makes the next character stand for itself; a '%text%' literal is a
+// plain substring test, with or without escaped wildcards in it.
+TEST(FilterExpression, LikeEscapeAndPlainContains)
+{
+    const std::vector<std::pair<QString, std::vector<std::pair<QString, bool>>>> cases = {
+        {u"nazwa LIKE '%5\\%%' ESCAPE '\\'"_s, {{u"rabat 5% dziś"_s, true}, {u"rabat 50 dziś"_s, false}}},
+        {u"nazwa LIKE '%a\\_b%' ESCAPE '\\'"_s, {{u"xa_by"_s, true}, {u"xacby"_s, false}}},
+        {u"nazwa LIKE '%a_b%'"_s, {{u"xacby"_s, true}, {u"xaby"_s, false}}},
+        {u"upper(nazwa) LIKE '%ÓŁT%'"_s, {{u"żółty"_s, true}, {u"zolty"_s, false}}},
+        {u"nazwa NOT LIKE '%kub%'"_s, {{u"kubek"_s, false}, {u"wałek"_s, true}}},
+        {u"nazwa LIKE '%%'"_s, {{u""_s, true}, {u"x"_s, true}}},
+        {u"nazwa LIKE '%x\\'"_s, {{u"ax\\"_s, true}}},
+    };
+    for (const auto& [expression, rows] : cases) {
+        FilterExpression filter;
+        QString error;
+        ASSERT_TRUE(filter.parse(expression, resolve, &error))
+            << expression.toStdString() << error.toStdString();
+        for (const auto& [nazwa, expected] : rows)
+            EXPECT_EQ(filter.matches(std::vector<QVariant>{nazwa, QVariant(), 0, 0.0, QVariant()}), expected)
+                << expression.toStdString() << " / " << nazwa.toStdString();
+    }
+    FilterExpression bad;
+    QString error;
+    EXPECT_FALSE(bad.parse(u"nazwa LIKE 'a' ESCAPE 'ab'"_s, resolve, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
