@@ -1,10 +1,9 @@
 /* Public interface of libzrforms.so, the shared-forms library. */
 #pragma once
 
-#include <stddef.h>
-
 #include "zrforms_log1view.h"
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
