@@ -117,12 +117,23 @@ def x_window(title):
 
 
 def type_into(window_title, field, text):
-    """Real key strokes into the field: focus its window, then the field."""
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(window_title)], check=True)
-    field.queryComponent().grabFocus()
-    wait_for(lambda: field if field.getState().contains(pyatspi.STATE_FOCUSED) else None,
-             "focus in a field of %r" % window_title, 10)
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+    """Real key strokes into the field: focus its window, then the field.
+
+    xdotool types a letter missing from the keyboard map (ł, ś) by remapping a
+    spare key code for it, and on a loaded machine that key is sometimes lost
+    before the program sees it; an empty field that then holds something else
+    is emptied and typed again, twice at most."""
+    retry = field.getRoleName() != "password text" and text_of(field) == ""
+    for attempt in range(3):
+        subprocess.run(["xdotool", "windowfocus", "--sync", x_window(window_title)], check=True)
+        field.queryComponent().grabFocus()
+        wait_for(lambda: field if field.getState().contains(pyatspi.STATE_FOCUSED) else None,
+                 "focus in a field of %r" % window_title, 10)
+        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+        if not retry or text_of(field) == text or attempt == 2:
+            return
+        key("ctrl+a")
+        key("BackSpace")
 
 
 def key(name):
