@@ -51,23 +51,23 @@ TTimePanelM::TTimePanelM(QWidget* parent) : QFrame(parent)
     m_startLabel = dateLabel(frame, u"Label1"_s, 10, Qt::black);
     m_stopLabel = dateLabel(frame, u"Label2"_s, 110, Qt::blue);
 
-    struct Spec
+    struct ButtonPlace
     {
         Button button;
         const char16_t* caption;
         int left;
         int width;
     };
-    const Spec specs[] = {{FreeRange, u"...", 221, 20},
-                          {CurrentMonth, u"b.miesiac", 241, 50},
-                          {CurrentYear, u"b. rok", 291, 50},
-                          {ChosenMonth, u"miesiące", 341, 50}};
-    for (const Spec& spec : specs) {
-        auto* button = new look::XiButton(QString::fromUtf16(spec.caption), this);
-        button->setObjectName(u"XiButton%1"_s.arg(int(spec.button)));
-        button->setGeometry(spec.left, 0, spec.width, 20);
+    const ButtonPlace places[] = {{FreeRange, u"...", 221, 20},
+                                  {CurrentMonth, u"b.miesiac", 241, 50},
+                                  {CurrentYear, u"b. rok", 291, 50},
+                                  {ChosenMonth, u"miesiące", 341, 50}};
+    for (const ButtonPlace& place : places) {
+        auto* button = new look::XiButton(QString::fromUtf16(place.caption), this);
+        button->setObjectName(u"XiButton%1"_s.arg(int(place.button)));
+        button->setGeometry(place.left, 0, place.width, 20);
         button->setColourSet(look::ButtonColourSet::csNeoSky);
-        m_buttons[std::size_t(spec.button - 1)] = button;
+        m_buttons[std::size_t(place.button - 1)] = button;
     }
     connect(m_buttons[FreeRange - 1], &QPushButton::clicked, this, &TTimePanelM::pickRange);
     connect(m_buttons[CurrentMonth - 1], &QPushButton::clicked, this, &TTimePanelM::setCurrentMonth);
