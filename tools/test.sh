@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds from scratch with
-# warnings as errors, runs clang-tidy on the last commit's sources, runs every
-# test, then the unit and database tests again under AddressSanitizer and UBSan.
+# warnings as errors, runs clang-tidy on the last commit's sources, then runs
+# every test once: the unit and database tests in a build with AddressSanitizer
+# and UBSan, the window, server, end-to-end and package tests in the release
+# build, then the fuzz targets.
 # The compiler cache (ccache, outside the checkout) makes repeated runs short.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +19,7 @@ tools/fbserver.sh start build-test
 trap 'tools/fbserver.sh stop build-test' EXIT
 # Server-mode tests read the server's address and test login from the environment.
 set -a; . build-test/fbserver.env; set +a
-(cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600)
+(cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600 -LE 'unit|db')
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVANA_SANITIZE=ON -DTERVANA_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs" --target tervana_tests_unit tervana_tests_db
@@ -27,4 +29,4 @@ cmake --build build-asan -j "$jobs" --target tervana_tests_unit tervana_tests_db
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DTERVANA_FUZZ=ON -DTERVANA_BUILD_BENCH=OFF
 cmake --build build-fuzz -j "$jobs" --target fuzz_tips fuzz_rtf fuzz_ini fuzz_session fuzz_psg fuzz_filter fuzz_photo
-(cd build-fuzz && ctest --output-on-failure -L fuzz --timeout 300)
+(cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz --timeout 300)

@@ -65,7 +65,12 @@ T_pb::T_pb(TVostekPlus& services, db::FbConnection& mainDb, db::FbQuery& mainQue
     FormCreate();
 }
 
-T_pb::~T_pb() = default;
+T_pb::~T_pb()
+{
+    // The key filter reads this window; the grid still sends events while
+    // the base classes tear it down.
+    delete m_keys;
+}
 
 void T_pb::setHost(BrowserHost* host)
 {
@@ -91,7 +96,7 @@ void T_pb::FormCreate()
     buildGridMenu();
     buildAdminMenu();
     connectControls();
-    new ProductKeys(*this);
+    m_keys = new ProductKeys(*this);
     m_feedback = new ProductFeedback(*this, *m_browser);
     m_commands->setHiddenNotice(
         [this](const QString& name) { m_feedback->say(ProductFeedback::hiddenByFilters(name)); });

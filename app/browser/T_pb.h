@@ -31,6 +31,7 @@ class BrowserHost;
 class ObjectsTab;
 class ProductBrowser;
 class ProductFeedback;
+class ProductKeys;
 class ProductTabs;
 class TSGS;
 class Tibtimer;
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<TSGS> m_sgs;
     Tibtimer* m_scrollTimer = nullptr;
     ProductFeedback* m_feedback = nullptr;
+    ProductKeys* m_keys = nullptr;
     ObjectsTab* m_objectsTab = nullptr;
     QTimer m_tick;
     QTimer m_blink;

@@ -267,7 +267,8 @@ void onTerminate()
     std::abort();
 }
 
-[[gnu::noinline]] void tervanaTestFault()
+// Unsanitized, or the sanitizers would catch the write before the fault handler.
+[[gnu::noinline, gnu::no_sanitize("undefined")]] void tervanaTestFault()
 {
     // A real invalid write, so this function is the faulting frame.
     volatile int* volatile nowhere = nullptr;

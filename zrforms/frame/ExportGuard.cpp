@@ -21,8 +21,9 @@ int g_argc = 1;
 char g_argv0[] = "libzrforms";
 char* g_argv[] = {g_argv0, nullptr};
 
-// Kept out of line and named, so a crash report's backtrace shows where it faulted.
-[[gnu::noinline]] void zrformsTestFault()
+// Kept out of line and named, so a crash report's backtrace shows where it
+// faulted; unsanitized, or the sanitizers would catch the write first.
+[[gnu::noinline, gnu::no_sanitize("undefined")]] void zrformsTestFault()
 {
     // A real invalid write, so this function is the faulting frame.
     volatile int* volatile nowhere = nullptr;

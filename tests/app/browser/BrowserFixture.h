@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace tv::test {
 
@@ -64,7 +65,7 @@ protected:
         m_browser = std::make_unique<app::ProductBrowser>(*m_dataset, std::move(state));
     }
 
-    void grant(std::initializer_list<int> permissions)
+    void grant(const std::vector<int>& permissions)
     {
         m_services->Users.Permissions.fill(false);
         for (int n : permissions)

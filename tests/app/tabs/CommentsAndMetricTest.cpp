@@ -153,7 +153,7 @@ TEST_F(CommentsTest, OnlyTheThreePermissionsMayAddOrEdit)
 {
     const int id = storeComment(7, u"uwaga"_s, u"tekst"_s, u"2024-03-01T08:00:00"_s);
     m_editorAnswer = [id] { return id; };
-    const QList<std::pair<std::initializer_list<int>, bool>> cases = {
+    const QList<std::pair<std::vector<int>, bool>> cases = {
         {{}, false}, {{3, 4, 5, 6, 7, 8}, false}, {{1}, true}, {{2}, true}, {{9}, true}};
     for (const auto& [permissions, allowed] : cases) {
         grant(permissions);

@@ -21,7 +21,7 @@ protected:
         TabsTest::TearDown();
     }
 
-    T_pb& open(std::initializer_list<int> permissions)
+    T_pb& open(const std::vector<int>& permissions)
     {
         grant(permissions);
         m_window = std::make_unique<T_pb>(*m_services, m_db->connection(), *m_query);
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(MainWindowTabsTest, EachLoginSetsTheFileLevel)
 {
-    const QList<std::pair<std::initializer_list<int>, int>> cases = {
+    const QList<std::pair<std::vector<int>, int>> cases = {
         {{}, 0}, {{7}, 1}, {{8}, 2}, {{7, 8}, 2}, {{2}, 2}, {{1}, 2}, {{3, 4, 5, 6, 9}, 0}};
     for (const auto& [permissions, level] : cases) {
         m_services->Files.Restricted = 0;
