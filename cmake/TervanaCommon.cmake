@@ -39,6 +39,15 @@ function(tervana_add_test)
         endif()
         add_dependencies(tervana_tests_${label} ${T_NAME})
     endforeach()
+    if(TERVANA_TEST_SHARDS GREATER 0)
+        math(EXPR last "${TERVANA_TEST_SHARDS} - 1")
+        foreach(shard RANGE ${last})
+            add_test(NAME ${T_NAME}_shard${shard} COMMAND ${T_NAME})
+            set_tests_properties(${T_NAME}_shard${shard} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT
+                "${env};GTEST_TOTAL_SHARDS=${TERVANA_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+        endforeach()
+        return()
+    endif()
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES SKIP_RETURN_CODE 77)
     # Set after discovery: gtest_discover_tests passes a list-valued property
     # on as separate words, so all labels but the first would be lost.

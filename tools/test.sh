@@ -21,7 +21,8 @@ trap 'tools/fbserver.sh stop build-test' EXIT
 set -a; . build-test/fbserver.env; set +a
 (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600 -LE 'unit|db')
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVANA_SANITIZE=ON -DTERVANA_BUILD_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVANA_SANITIZE=ON -DTERVANA_BUILD_BENCH=OFF \
+    -DTERVANA_TEST_SHARDS=4
 cmake --build build-asan -j "$jobs" --target tervana_tests_unit tervana_tests_db
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 900 -L 'unit|db')
 

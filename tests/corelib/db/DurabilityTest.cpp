@@ -100,6 +100,9 @@ TEST(DurabilityTest, WriterProcessCrashLosesNoAcknowledgedRow)
         env.insert(u"TERVANA_DURABILITY_DB"_s, db.databasePath());
         env.insert(u"TERVANA_DURABILITY_ACK"_s, ackPath);
         env.insert(u"TERVANA_DURABILITY_FIRST"_s, QString::number(next));
+        // A sharded run's shard would leave the child nothing to run.
+        env.remove(u"GTEST_TOTAL_SHARDS"_s);
+        env.remove(u"GTEST_SHARD_INDEX"_s);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {u"--gtest_filter=DurabilityChild.DISABLED_InsertsUntilKilled"_s,
