@@ -121,6 +121,28 @@ TEST_F(FilterFindWindowTest, FindBoxMovesTheGrid)
     EXPECT_EQ(m_services->Config.LayoutIni.readString(u"fbx1_11"_s, u"fraza"_s), u"ŚRUB"_s);
 }
 
+// The main window runs modally; the find box it opens is its own window,
+// so the mouse reaches it there and not only in a test.
+TEST_F(FilterFindWindowTest, FindBoxTakesTheMouseOverTheModalMainWindow)
+{
+    T_pb& w = open({1, 2});
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(control<QAbstractButton>(u"XiButtonFind"_s), Qt::LeftButton);
+    tv::records::TZR_Filtry_Findbox1* box = m_services->Filters.findBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    box->findChild<QAbstractButton*>(u"RadioButton2"_s)->click();
+    box->findChild<QLineEdit*>(u"Edit1"_s)->setText(u"śrub"_s);
+    w.products().first();
+    auto* next = box->findChild<QWidget*>(u"XiButton3"_s);
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, next->mapTo(box, next->rect().center()));
+    EXPECT_EQ(currentName(), u"Śruba"_s);
+    box->close();
+    w.hide();
+}
+
 // A preset filter of mode 2 starts set and cannot be changed by the user,
 // neither by its buttons nor by the grid's menu; mode 1 can.
 TEST_F(FilterFindWindowTest, LockedPresetFilterCannotBeChanged)
