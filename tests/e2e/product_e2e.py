@@ -64,6 +64,16 @@ def add_product(main, name, code, group2=None):
     add_record(main, name, code, fill)
 
 
+def choose_file(title, path):
+    """A file dialog answered with the whole path typed into its name field."""
+    dialog = window(title)
+    field = wait_for(lambda: next((n for n in nodes(dialog) if n.getRoleName() == "text" and showing(n)
+                                   and n.getState().contains(pyatspi.STATE_FOCUSED)), None),
+                     "the name field of %r" % title, 20)
+    type_into(title, field, path)
+    key("Return")
+
+
 def add_object(main, name, description):
     """An object with a picture from a file, through the objects tab's windows."""
     picture = os.path.join(work, "czesc.jpg")
@@ -78,10 +88,7 @@ def add_object(main, name, description):
     controls(editor, "push button", "Dodaj / zmień")[0].queryAction().doAction(0)
     loader = window("qqq")
     press(loader, "Ładuj z pliku")
-    window("Wybierz zdjęcie")
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window("Wybierz zdjęcie")], check=True)
-    subprocess.run(["xdotool", "type", "--delay", "20", picture], check=True)
-    key("Return")
+    choose_file("Wybierz zdjęcie", picture)
     wait_for(lambda: None if x_window_exists("Wybierz zdjęcie") else True, "the file dialog to close")
     screenshot("qqq", "photo-loader.png")
     press(loader, "OK")
@@ -101,10 +108,7 @@ def documents(main):
     press(files, "Dodaj")
     loader = window("Nazwa")
     press(loader, "Wyszukaj plik do zapisu")
-    window("Open")
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window("Open")], check=True)
-    subprocess.run(["xdotool", "type", "--delay", "20", document], check=True)
-    key("Return")
+    choose_file("Open", document)
     wait_for(lambda: True if any(n.name == "Plik instrukcja montażu.txt gotowy do zapisu" for n in nodes(loader))
              else None, "the chosen file in the loader")
     press(loader, "<- nazwa  pliku")

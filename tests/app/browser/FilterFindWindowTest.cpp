@@ -9,12 +9,14 @@
 #include "multiedit/TMultiEdit.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using tv::app::T_pb;
@@ -121,18 +123,21 @@ TEST_F(FilterFindWindowTest, FindBoxMovesTheGrid)
     EXPECT_EQ(m_services->Config.LayoutIni.readString(u"fbx1_11"_s, u"fraza"_s), u"ŚRUB"_s);
 }
 
-// The main window runs modally; the find box it opens is its own window,
-// so the mouse reaches it there and not only in a test.
-TEST_F(FilterFindWindowTest, FindBoxTakesTheMouseOverTheModalMainWindow)
+// The main window runs modally: the find box it opens must be its own window,
+// or the modal main window blocks the box's keys, mouse and activation.
+TEST_F(FilterFindWindowTest, FindBoxIsNotBlockedByTheModalMainWindow)
 {
     T_pb& w = open({1, 2});
     w.setWindowModality(Qt::ApplicationModal);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(QGuiApplication::modalWindow(), w.windowHandle());
     QTest::mouseClick(control<QAbstractButton>(u"XiButtonFind"_s), Qt::LeftButton);
     tv::records::TZR_Filtry_Findbox1* box = m_services->Filters.findBox();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    // What exempts a window from an application-modal window's block.
+    EXPECT_TRUE(w.windowHandle()->isAncestorOf(box->windowHandle(), QWindow::IncludeTransients));
     box->findChild<QAbstractButton*>(u"RadioButton2"_s)->click();
     box->findChild<QLineEdit*>(u"Edit1"_s)->setText(u"śrub"_s);
     w.products().first();
