@@ -9,8 +9,8 @@
 #include "multiedit/TMultiEdit.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>

@@ -205,7 +205,9 @@ TEST_F(BrowseDatasetTest, RebuiltViewTellsTheCurrentRowAgain)
     const std::function<void()> steps[] = {
         [this] { m_ds->setFiltered(true); },
         [this] { m_ds->setFiltered(false); },
-        [this] { m_ds->sort({{u"grupa1"_s, true}}); },
+        [this] {
+            m_ds->sort({{u"grupa1"_s, true}});
+        },
     };
     for (const auto& step : steps) {
         const int before = int(changes.count());

@@ -223,13 +223,15 @@ TEST_F(UserWindowsTest, EditorRefusesEmptySurnameAndPassword)
 // captions and the "..." buttons by what they choose.
 TEST_F(UserWindowsTest, EditorControlsAreNamedByTheirCaptions)
 {
-    const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
     TQ_DLL_User_Form window(handle(), settings(), nullptr);
     ModalDriver driver;
     driver.expect(Editor, [&](ModalWindow& w) {
         const std::pair<const char*, QString> named[] = {
-            {"Edit1", u"Nazwisko"_s},   {"Edit2", u"Imie"_s},        {"Edit3", u"Funkcja"_s},
-            {"Edit4", u"Dział"_s},      {"SpeedButton1", u"Dział"_s}, {"XiButton3", u"Hasło"_s},
+            {"Edit1", u"Nazwisko"_s}, {"Edit2", u"Imie"_s},         {"Edit3", u"Funkcja"_s},
+            {"Edit4", u"Dział"_s},    {"SpeedButton1", u"Dział"_s}, {"XiButton3", u"Hasło"_s},
         };
         for (const auto& [object, caption] : named)
             EXPECT_EQ(name(w.find<QWidget>(QString::fromLatin1(object))), caption) << object;
