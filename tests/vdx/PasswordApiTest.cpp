@@ -116,6 +116,24 @@ TEST(DsetpassApi, CancelOrCloseAfterTypingGivesEmptyText)
     }
 }
 
+// Enter in a box answers "OK", Esc "Zrezygnuj", as in the other dialogs.
+TEST(DsetpassApi, EnterConfirmsAndEscCancels)
+{
+    for (const bool enter : {true, false}) {
+        ModalDriver driver;
+        driver.expect(u"TSetPass"_s, [enter](ModalWindow& w) {
+            w.type(u"xiEdit1"_s, u"abc"_s);
+            w.type(u"xiEdit2"_s, u"abc"_s);
+            w.key(enter ? Qt::Key_Return : Qt::Key_Escape, u"xiEdit2"_s);
+        });
+        const char* result = "untouched";
+        Dsetpass(&result, 2);
+        EXPECT_EQ(std::string(result), enter ? "abc" : "") << (enter ? "Enter" : "Esc");
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(driver.forcedCloses(), 0);
+    }
+}
+
 TEST(DsetpassApi, NullResultPointerIsTolerated)
 {
     ModalDriver driver;

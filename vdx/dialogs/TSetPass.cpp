@@ -52,6 +52,8 @@ TSetPass::TSetPass() : VdxDialog(u"TSetPass"_s, Frame::ToolWindow)
     secondCaption->setBuddy(m_second);
     auto* ok = addButton(u"XiButton1"_s, u"OK"_s, QRect(8, 92, 89, 30));
     auto* resign = addButton(u"XiButton2"_s, u"Zrezygnuj"_s, QRect(104, 92, 137, 30));
+    setEnterButton(ok);
+    setEscapeButton(resign);
     connect(ok, &QAbstractButton::clicked, this, &TSetPass::confirm);
     connect(resign, &QAbstractButton::clicked, this, &TSetPass::resign);
     m_first->setFocus();
