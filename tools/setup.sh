@@ -7,7 +7,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libsodium-dev libzint-dev liblz4-dev fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libqt6sql6-ibase
-  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi
+  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
   librsvg2-bin lintian desktop-file-utils file
 )
 missing=()

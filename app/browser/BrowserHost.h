@@ -44,7 +44,8 @@ public:
     // The filter box over the product list; the buttons show its outcome.
     virtual void openFilterBox(db::BrowseDataset& products, look::XiButton* filterButton,
                                look::XiButton* clearButton) = 0;
-    virtual void openFindBox(db::BrowseDataset& products) = 0;
+    // The find box, the owner's own window: the modal main window does not block it.
+    virtual void openFindBox(db::BrowseDataset& products, QWidget* owner) = 0;
     // The dictionary picker behind a filter panel's caption button; box 0
     // "Grupa 1", 1 "Grupa 2", 2 "Dział". The list is re-read afterwards.
     virtual void chooseFilter(records::TMultiFiltr* box, int which) = 0;

@@ -64,11 +64,11 @@ void ProgramBrowserHost::openFilterBox(db::BrowseDataset& products, look::XiButt
                                      filterButton ? filterButton->window() : nullptr);
 }
 
-void ProgramBrowserHost::openFindBox(db::BrowseDataset& products)
+void ProgramBrowserHost::openFindBox(db::BrowseDataset& products, QWidget* owner)
 {
     m_services.Filters.OpenFindBox(
         kFindBoxInstance, products, {u"nazwa"_s, u"opis"_s, u"sym1"_s, u"sym2"_s, u"bkod1"_s, u"bkod2"_s},
-        {u"Nazwa"_s, u"Opis"_s, u"Symbol 1"_s, u"Symbol 2"_s, u"BarKod 1"_s, u"BarKod 2"_s}, 0);
+        {u"Nazwa"_s, u"Opis"_s, u"Symbol 1"_s, u"Symbol 2"_s, u"BarKod 1"_s, u"BarKod 2"_s}, 0, owner);
 }
 
 void ProgramBrowserHost::chooseFilter(records::TMultiFiltr* box, int which)

@@ -25,7 +25,7 @@ public:
     void fillTab(int tab) override;
     void openFilterBox(db::BrowseDataset& products, look::XiButton* filterButton,
                        look::XiButton* clearButton) override;
-    void openFindBox(db::BrowseDataset& products) override;
+    void openFindBox(db::BrowseDataset& products, QWidget* owner) override;
     void chooseFilter(records::TMultiFiltr* box, int which) override;
     void adminItem(const QString& item) override;
 

@@ -160,7 +160,7 @@ void T_pb::connectControls()
     connect(m_ui.find, &QPushButton::clicked, this, [this] {
         guarded([this] {
             if (m_host)
-                m_host->openFindBox(*m_products);
+                m_host->openFindBox(*m_products, this);
         });
     });
     connect(m_ui.refresh, &QPushButton::clicked, this, [this] {

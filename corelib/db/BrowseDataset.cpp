@@ -392,6 +392,8 @@ void BrowseDataset::sort(const QList<SortKey>& keys)
     Q_EMIT aboutToReset();
     rebuildView();
     Q_EMIT reset();
+    // The reset took the views' current row: they hear it again, also when it stays.
+    m_notifiedRow = -2;
     const auto it = std::find(m_view.begin(), m_view.end(), currentRow);
     if (it != m_view.end())
         moveTo(int(it - m_view.begin()));

@@ -58,11 +58,13 @@ void TZR_Filtry::ClearFilter(QAbstractButton* filterButton, QAbstractButton* cle
 }
 
 bool TZR_Filtry::OpenFindBox(int instance, db::BrowseDataset& dataset, const QStringList& columns,
-                             const QStringList& captions, int dictionary)
+                             const QStringList& captions, int dictionary, QWidget* owner)
 {
     if (!m_findBox) {
-        m_findBox = new TZR_Filtry_Findbox1(m_config.LayoutIni);
+        m_findBox = new TZR_Filtry_Findbox1(m_config.LayoutIni, owner);
         m_findBox->setChooser(m_chooser);
+    } else if (m_findBox->parentWidget() != owner) {
+        m_findBox->setParent(owner, m_findBox->windowFlags());
     }
     m_findBox->setup(instance, dataset, columns, captions, dictionary);
     m_findBox->buduj();

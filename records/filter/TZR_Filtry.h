@@ -55,9 +55,10 @@ public:
                        const FilterColumns& columns, db::BrowseDataset& dataset, bool flag,
                        QWidget* owner = nullptr);
     void ClearFilter(QAbstractButton* filterButton, QAbstractButton* clearButton, db::BrowseDataset& dataset);
-    // Shows the find box without waiting; always false.
+    // Shows the find box without waiting; always false. The box is the
+    // owner's, so a modal owner does not block it.
     bool OpenFindBox(int instance, db::BrowseDataset& dataset, const QStringList& columns,
-                     const QStringList& captions, int dictionary);
+                     const QStringList& captions, int dictionary, QWidget* owner = nullptr);
 
     // The kept find box; null before the first OpenFindBox.
     TZR_Filtry_Findbox1* findBox() const;

@@ -4,232 +4,74 @@ virtual X server: first start on fresh local databases, a failed and a good
 login, two products added in the record editor (one with group 2 added to
 and picked from its dictionary), an object with a description
 and a picture from a file added on the objects tab, a document stored and
-opened, a link, a comment and the metric added to one, the quick search finding one
-of them by its code, logout back to the login window. Checks the databases
-and the event log afterwards with isql. Screenshots go to the shots folder.
+opened, a link, a comment and the metric added to one, the filter box
+listing only the product of that group 2 and "Usuń filtry" listing both
+again, the find box moving the grid's current row to a product found by the
+start of its name, the quick search finding one of them by its code, logout
+back to the login window. Checks the databases and the event log afterwards
+with isql. Screenshots go to the shots folder.
 
 run_e2e.sh sets up the X server, the session bus and the environment."""
 
 import os
-import re
 import subprocess
 import sys
-import time
 
 import pyatspi
+from e2e_common import (add_comment, add_record, application, choose, closed, column, control, controls, extents,
+                        fail, first_start, isql, key, logout, main_db, nodes, open_tab, press, right_of, screenshot,
+                        screenshot_of, showing, start, stop, table_with, text_of, type_into, wait_for, window,
+                        work, x_property, x_window, x_window_exists)
 
 program, shots = sys.argv[1], sys.argv[2]
-work = os.environ["E2E_WORK"]
-main_db = os.path.join(os.environ["TERVANA_DATA_DIR"], "quorixsoft/tvk51s/bazy/tvk5.fdb")
-proc = None
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    if proc is not None:
-        proc.kill()
-        print("--- program output", file=sys.stderr)
-        with open(os.path.join(work, "out.txt"), encoding="utf-8", errors="replace") as out:
-            sys.stderr.write(out.read())
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        candidate = desktop.getChildAtIndex(i)
-        if candidate is not None and candidate.name == "tervana":
-            return candidate
-    return None
-
-
-def nodes(root, into_tables=False):
-    """Every node under root, depth first; table cells only when asked."""
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        yield node
-        role = node.getRoleName()
-        if (role == "table" and not into_tables) or role == "list":
-            continue
-        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-        stack.extend(c for c in reversed(children) if c is not None)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def wait_for(find, what, timeout=60):
-    end = time.time() + timeout
-    while time.time() < end:
-        if proc.poll() is not None:
-            fail("the program ended while waiting for " + what)
-        try:
-            found = find()
-            if found is not None:
-                return found
-        except Exception:  # the tree changes under the walk; look again
-            pass
-        time.sleep(0.3)
-    fail("timed out waiting for " + what)
-
-
-def window(title):
-    def find():
-        app = application()
-        if app is None:
-            return None
-        for i in range(app.childCount):
-            w = app.getChildAtIndex(i)
-            if w is not None and w.name == title and showing(w):
-                return w
-        return None
-    return wait_for(find, "window %r" % title)
-
-
-def control(parent, role, name):
-    for node in nodes(parent):
-        if node.getRoleName() == role and node.name == name and showing(node):
-            return node
-    fail("no %s %r in %r" % (role, name, parent.name))
-
-
-def press(parent, name):
-    control(parent, "push button", name).queryAction().doAction(0)
-
-
-def controls(parent, role, name):
-    """Every showing control of that role and name, in the tree's order."""
-    return [node for node in nodes(parent) if node.getRoleName() == role and node.name == name and showing(node)]
-
-
-def x_window(title):
-    """The X window id of a top-level window, for focus and screenshots."""
-    pattern = "^" + re.escape(title) + "$"
-    for _ in range(60):
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                             capture_output=True, text=True).stdout.split()
-        if ids:
-            return ids[-1]
-        time.sleep(0.5)
-    fail("no X window titled %r" % title)
-
-
-def type_into(window_title, field, text):
-    """Real key strokes into the field: focus its window, then the field.
-
-    xdotool types a letter missing from the keyboard map (ł, ś) by remapping a
-    spare key code for it, and on a loaded machine that key is sometimes lost
-    before the program sees it; an empty field that then holds something else
-    is emptied and typed again, twice at most."""
-    retry = field.getRoleName() != "password text" and text_of(field) == ""
-    for attempt in range(3):
-        subprocess.run(["xdotool", "windowfocus", "--sync", x_window(window_title)], check=True)
-        field.queryComponent().grabFocus()
-        wait_for(lambda: field if field.getState().contains(pyatspi.STATE_FOCUSED) else None,
-                 "focus in a field of %r" % window_title, 10)
-        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-        if not retry or text_of(field) == text or attempt == 2:
-            return
-        key("ctrl+a")
-        key("BackSpace")
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
-
-def text_of(field):
-    t = field.queryText()
-    return t.getText(0, t.characterCount)
-
-
-def screenshot(title, name):
-    time.sleep(1)
-    subprocess.run(["import", "-window", x_window(title), os.path.join(shots, name)], check=True)
 
 
 def grid_names(main):
     """The Nazwa column of the product grid, top to bottom."""
-    for node in nodes(main):
-        if node.getRoleName() == "table" and showing(node) and node.childCount > 0:
-            table = node.queryTable()
-            headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
-            if "Nazwa" in headers and "Symbol 1" in headers:  # not the objects' grid
-                column = headers.index("Nazwa")
-                return [table.getAccessibleAt(r, column).name for r in range(table.nRows)]
-    fail("no product grid")
+    grid = product_grid(main)
+    if grid is None:
+        fail("no product grid")
+    return column(grid, "Nazwa")
 
 
-def isql(sql):
-    result = subprocess.run(["isql-fb", "-q", "-ch", "UTF8", "-user", "SYSDBA", main_db],
-                            input=sql, capture_output=True, text=True)
-    if result.returncode != 0:
-        fail("isql: " + result.stderr)
-    return [line.strip() for line in result.stdout.splitlines()
-            if line.strip() and not set(line.strip()) <= {"=", " "}]
-
-
-def button_beside(parent, field):
-    """The nearest push button right of a field on its line (a record editor field's own button)."""
-    fx, fy, fw, fh = extents(field)
-    beside = []
-    for node in nodes(parent):
-        if node.getRoleName() == "push button" and showing(node):
-            x, y, w, h = extents(node)
-            if x >= fx + fw - 2 and abs((y + h / 2) - (fy + fh / 2)) < 6:
-                beside.append((x, node))
-    if not beside:
-        fail("no button beside the field %r" % field.name)
-    return min(beside, key=lambda b: b[0])[1]
-
-
-def extents(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
+def product_grid(main):
+    return table_with(main, "Nazwa", "Symbol 1")  # not the objects' grid
 
 
 def pick_new_group2(editor, group):
     """Group 2 from its dictionary: a new entry added there, then picked."""
-    button_beside(editor, control(editor, "text", "Grupa 2")).queryAction().doAction(0)
+    right_of(editor, control(editor, "text", "Grupa 2")).queryAction().doAction(0)
     dictionary = window("ZGrupa 2")
     press(dictionary, "dodaj")
     entry = window("Dodaj")
     type_into("Dodaj", control(entry, "text", "Grupa 2"), group)
     screenshot("Dodaj", "dictionary-entry-editor.png")
     press(entry, "OK")
-    wait_for(lambda: None if showing(entry) else True, "the dictionary entry editor to close")
+    closed(entry, "the dictionary entry editor")
     screenshot("ZGrupa 2", "dictionary-grouped-e2e.png")
     press(dictionary, "OK")
-    wait_for(lambda: None if showing(dictionary) else True, "the dictionary window to close")
+    closed(dictionary, "the dictionary window")
 
 
 def add_product(main, name, code, group2=None):
-    press(main, "Dodaj")
-    editor = window("Dodaj  ")
-    type_into("Dodaj  ", control(editor, "text", "Nazwa"), name)
-    type_into("Dodaj  ", control(editor, "text", "KOD 1"), code)
-    if group2:
-        pick_new_group2(editor, group2)
-        if text_of(control(editor, "text", "Grupa 2")) != group2:
-            fail("the group 2 field holds %r" % text_of(control(editor, "text", "Grupa 2")))
-    if text_of(control(editor, "text", "Nazwa")) != name:
-        fail("the name field holds %r" % text_of(control(editor, "text", "Nazwa")))
-    if not os.path.exists(os.path.join(shots, "record-editor.png")):
-        screenshot("Dodaj  ", "record-editor.png")
-    press(editor, "OK")
-    wait_for(lambda: None if showing(editor) else True, "the record editor to close")
+    def fill(editor):
+        if group2:
+            pick_new_group2(editor, group2)
+            if text_of(control(editor, "text", "Grupa 2")) != group2:
+                fail("the group 2 field holds %r" % text_of(control(editor, "text", "Grupa 2")))
+        if not os.path.exists(os.path.join(shots, "record-editor.png")):
+            screenshot("Dodaj  ", "record-editor.png")
+    add_record(main, name, code, fill)
 
 
-def isql_photos(sql):
-    photo_db = os.path.join(os.path.dirname(main_db), "fotobase.fdb")
-    result = subprocess.run(["isql-fb", "-q", "-ch", "UTF8", "-user", "SYSDBA", photo_db],
-                            input=sql, capture_output=True, text=True)
-    if result.returncode != 0:
-        fail("isql: " + result.stderr)
-    return [line.strip() for line in result.stdout.splitlines()
-            if line.strip() and not set(line.strip()) <= {"=", " "}]
+def choose_file(title, path):
+    """A file dialog answered with the whole path typed into its name field."""
+    dialog = window(title)
+    field = wait_for(lambda: next((n for n in nodes(dialog) if n.getRoleName() == "text" and showing(n)
+                                   and n.getState().contains(pyatspi.STATE_FOCUSED)), None),
+                     "the name field of %r" % title, 20)
+    type_into(title, field, path)
+    key("Return")
 
 
 def add_object(main, name, description):
@@ -246,34 +88,14 @@ def add_object(main, name, description):
     controls(editor, "push button", "Dodaj / zmień")[0].queryAction().doAction(0)
     loader = window("qqq")
     press(loader, "Ładuj z pliku")
-    window("Wybierz zdjęcie")
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window("Wybierz zdjęcie")], check=True)
-    subprocess.run(["xdotool", "type", "--delay", "20", picture], check=True)
-    key("Return")
+    choose_file("Wybierz zdjęcie", picture)
     wait_for(lambda: None if x_window_exists("Wybierz zdjęcie") else True, "the file dialog to close")
     screenshot("qqq", "photo-loader.png")
     press(loader, "OK")
-    wait_for(lambda: None if showing(loader) else True, "the photo loader to close")
+    closed(loader, "the photo loader")
     screenshot(" Dodaj obiekt", "object-editor-new.png")
     press(editor, "OK")
-    wait_for(lambda: None if showing(editor) else True, "the object editor to close")
-
-
-def x_window_exists(title):
-    pattern = "^" + re.escape(title) + "$"
-    return bool(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                               capture_output=True, text=True).stdout.split())
-
-
-def panel(parent, name):
-    """A tab's contents, found by its accessible name."""
-    return wait_for(lambda: next((n for n in nodes(parent) if n.name == name and showing(n)), None),
-                    "the panel %r" % name, 10)
-
-
-def open_tab(main, title, name):
-    control(main, "page tab", title).queryAction().doAction(0)
-    return panel(main, name)
+    closed(editor, "the object editor")
 
 
 def documents(main):
@@ -286,17 +108,14 @@ def documents(main):
     press(files, "Dodaj")
     loader = window("Nazwa")
     press(loader, "Wyszukaj plik do zapisu")
-    window("Open")
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window("Open")], check=True)
-    subprocess.run(["xdotool", "type", "--delay", "20", document], check=True)
-    key("Return")
+    choose_file("Open", document)
     wait_for(lambda: True if any(n.name == "Plik instrukcja montażu.txt gotowy do zapisu" for n in nodes(loader))
              else None, "the chosen file in the loader")
     press(loader, "<- nazwa  pliku")
     type_into("Nazwa", control(loader, "text", "Uwagi"), "stanowisko 3")
     screenshot("Nazwa", "file-loader.png")
     press(loader, "OK")
-    wait_for(lambda: None if showing(loader) else True, "the file loader to close")
+    closed(loader, "the file loader")
     press(files, "Uruchom plik")
     opened = os.path.join(work, "opened.txt")
     wait_for(lambda: True if os.path.exists(opened) else None, "the desktop's opener to be called")
@@ -314,15 +133,10 @@ def documents(main):
     type_into(" Dodaj obiekt", control(editor, "text", "Link"), "https://www.example.com/karta")
     screenshot(" Dodaj obiekt", "link-editor.png")
     press(editor, "OK")
-    wait_for(lambda: None if showing(editor) else True, "the link editor to close")
+    closed(editor, "the link editor")
     screenshot("Tervana 5", "links-tab.png")
 
-    comments = open_tab(main, "Komentarze", "Komentarze")
-    press(comments, "Dodaj")
-    editor = window("Dodaj ")
-    type_into("Dodaj ", control(editor, "text", "Tytuł notatki"), "Zmiana dostawcy")
-    press(editor, "OK")
-    wait_for(lambda: None if showing(editor) else True, "the comment editor to close")
+    add_comment(main, "Zmiana dostawcy")
     screenshot("Tervana 5", "comments-tab.png")
 
     metric = open_tab(main, " Metryka produktu dla systemu Vantor OEE  ", "Metryka")
@@ -330,8 +144,63 @@ def documents(main):
     editor = window("Edytuj  ")
     type_into("Edytuj  ", control(editor, "text", "OCC"), "42")
     press(editor, "OK")
-    wait_for(lambda: None if showing(editor) else True, "the metric editor to close")
+    closed(editor, "the metric editor")
     screenshot("Tervana 5", "metric-tab.png")
+
+
+def filter_and_find(main, group2, member):
+    """The filter box narrows the list to the product of one group 2 and
+    "Usuń filtry" brings the others back; the find box then moves the
+    grid's current row to a product found by the start of its name and
+    stays on top of the main window."""
+    everything = sorted(grid_names(main))
+    press(main, "Filtruj")
+    box = window("Filtr")
+    # The first condition's line: negation, column, operator, then the value.
+    first_line = sorted(combo_boxes(box), key=lambda c: (extents(c)[1], extents(c)[0]))[:3]
+    choose(first_line[1], "Grupa 2")
+    if first_line[2].name != "Równy":
+        fail("the filter's first operator is %r" % first_line[2].name)
+    value = right_of(box, first_line[2], "text")
+    type_into("Filtr", value, group2)
+    screenshot("Filtr", "filter-box-e2e.png")
+    press(box, "Filtruj")
+    wait_for(lambda: True if grid_names(main) == [member] else None,
+             "the filter listing only the product of group 2 %r" % group2)
+    press(box, "zamknij")
+    closed(box, "the filter box")
+    described = control(main, "push button", "Filtruj").description
+    if described != ' = [ Grupa 2 Równy "%s" ]' % group2:
+        fail("the filter button describes %r" % described)
+    press(main, "Usuń filtry")
+    wait_for(lambda: True if sorted(grid_names(main)) == everything else None, "every product after Usuń filtry")
+
+    names = grid_names(main)
+    target = 1  # away from the first row, where the search starts
+    press(main, "Szukaj")
+    finder = window("Szukaj")
+    type_into("Szukaj", control(finder, "text", ""), names[target][:3].lower())
+    prefix = control(finder, "radio button", "Szukaj części frazy (od początku)")
+    prefix.queryAction().doAction(0)
+    wait_for(lambda: True if prefix.getState().contains(pyatspi.STATE_CHECKED) else None, "the prefix mode chosen")
+    press(finder, "|<")
+    wait_for(lambda: True if current_row(main) == 0 else None, "the first product current")
+    press(finder, "Następny")
+    wait_for(lambda: True if current_row(main) == target else None, "the grid moved to %r" % names[target])
+    if not showing(finder) or "_NET_WM_STATE_ABOVE" not in x_property(x_window("Szukaj"), "_NET_WM_STATE"):
+        fail("the find box is not kept on top after it moved the grid")
+    screenshot_of(main, "find-box-e2e.png")
+    press(finder, "X")
+    closed(finder, "the find box")
+
+
+def combo_boxes(parent):
+    return [n for n in nodes(parent) if n.getRoleName() == "combo box" and showing(n)]
+
+
+def current_row(main):
+    rows = product_grid(main).queryTable().getSelectedRows()
+    return rows[0] if len(rows) == 1 else None
 
 
 def opener_stand_in():
@@ -350,19 +219,9 @@ def opener_stand_in():
 
 
 def main():
-    global proc
-    os.makedirs(shots, exist_ok=True)
-    out = open(os.path.join(work, "out.txt"), "w")
-    proc = subprocess.Popen([program], stdout=out, stderr=subprocess.STDOUT, env=opener_stand_in())
-
+    start(program, shots, opener_stand_in())
     # First start: the databases and the administrator, password shown once.
-    notice = window(" ")
-    with open(os.path.join(work, "out.txt"), encoding="utf-8") as printed:
-        found = re.search(r"^Hasło: (\S+)$", printed.read(), re.M)
-    if not found:
-        fail("no administrator password printed")
-    password = found.group(1)
-    press(notice, "OK")
+    password = first_start()
 
     login = window("Tervana")
     screenshot("Tervana", "login-window.png")
@@ -391,6 +250,7 @@ def main():
     screenshot("Tervana 5", "main-window.png")
     documents(main_window)
     control(main_window, "page tab", "Produkt").queryAction().doAction(0)
+    filter_and_find(main_window, "Złączne e2e", "Śruba e2e")
 
     press(main_window, "Szybkie szukanie [F4]")
     code_window = window("wprowadz kod")
@@ -400,15 +260,8 @@ def main():
     wait_for(lambda: True if grid_names(main_window) == ["Śruba e2e"] else None,
              "the quick search listing only the product with code 590222")
 
-    press(main_window, "Wyloguj")
-    wait_for(lambda: None if showing(main_window) else True, "the main window to close at logout")
-    window("Tervana")
-    proc.terminate()
-    try:
-        proc.wait(20)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
+    logout(main_window)
+    stop()
 
     rows = isql("select nazwa, bkod1 from p_prod order by id;")
     if [r.split() for r in rows[1:]] != [["Wałek", "e2e", "590111"], ["Śruba", "e2e", "590222"]]:
@@ -429,7 +282,8 @@ def main():
     described = isql("select cast(stxt as varchar(100)) from p_objekt;")
     if described[1:] != ["Toczenie ^ostrożnie^"]:
         fail("the object's description: %r" % described)
-    pictures = isql_photos("select idp, id1, rozmiar from fotografie;")
+    pictures = isql("select idp, id1, rozmiar from fotografie;",
+                    os.path.join(os.path.dirname(main_db), "fotobase.fdb"))
     if len(pictures) != 2 or pictures[1].split()[:2] != ["1", gid] or int(pictures[1].split()[2]) <= 0:
         fail("pictures stored: %r" % pictures)
     added = [r for r in isql("select count(*) from log1 where ev = 'Dodanie opisu Instrukcja e2e';") if r.isdigit()]

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 if [[ ${1:-} != --inner ]]; then
-    for tool in xvfb-run dbus-run-session xdotool import isql-fb /usr/libexec/at-spi-bus-launcher; do
+    for tool in xvfb-run dbus-run-session xdotool xprop import isql-fb /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null || { echo "missing $tool: cannot run" >&2; exit 77; }
     done
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi: cannot run" >&2; exit 77; }
@@ -24,4 +24,5 @@ shift
 bus=$!
 trap 'kill "$bus" 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/bin/python3 "$@"
+# No bytecode cache in the source tree.
+/usr/bin/python3 -B "$@"

@@ -97,21 +97,32 @@ TEST(DsetpassApi, OkWithEmptyFirstBoxDoesNothing)
     EXPECT_EQ(driver.forcedCloses(), 0);
 }
 
-TEST(DsetpassApi, CancelOrCloseAfterTypingGivesEmptyText)
+// "Zrezygnuj", the close box and Esc all cancel; Enter in a box answers "OK".
+TEST(DsetpassApi, CancelOrCloseGivesEmptyTextAndEnterConfirms)
 {
-    for (const bool closeBox : {false, true}) {
+    enum class Way
+    {
+        Zrezygnuj,
+        CloseBox,
+        Esc,
+        Enter
+    };
+    for (const Way way : {Way::Zrezygnuj, Way::CloseBox, Way::Esc, Way::Enter}) {
         ModalDriver driver;
-        driver.expect(u"TSetPass"_s, [closeBox](ModalWindow& w) {
+        driver.expect(u"TSetPass"_s, [way](ModalWindow& w) {
             w.type(u"xiEdit1"_s, u"abc"_s);
             w.type(u"xiEdit2"_s, u"abc"_s);
-            if (closeBox)
+            if (way == Way::CloseBox)
                 w.close();
-            else
+            else if (way == Way::Zrezygnuj)
                 w.click(u"XiButton2"_s);
+            else
+                w.key(way == Way::Esc ? Qt::Key_Escape : Qt::Key_Return, u"xiEdit2"_s);
         });
         const char* result = "untouched";
         Dsetpass(&result, 1);
-        EXPECT_EQ(std::string(result), "") << (closeBox ? "close box" : "Zrezygnuj");
+        EXPECT_EQ(std::string(result), way == Way::Enter ? "abc" : "") << int(way);
+        EXPECT_TRUE(driver.done());
         EXPECT_EQ(driver.forcedCloses(), 0);
     }
 }

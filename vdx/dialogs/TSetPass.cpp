@@ -34,8 +34,10 @@ TSetPass::TSetPass() : VdxDialog(u"TSetPass"_s, Frame::ToolWindow)
     setFixedSize(254, 131);
     addBackdrop(QMargins(0, 0, 0, 0));
     const QFont font = tv::look::arialFont(11);
-    addLabel(u"Label1"_s, QPoint(8, 0), font)->setText(u"Nowe Hasło"_s);
-    addLabel(u"Label2"_s, QPoint(8, 48), font)->setText(u"Jeszcze raz nowe Hasło"_s);
+    QLabel* firstCaption = addLabel(u"Label1"_s, QPoint(8, 0), font);
+    firstCaption->setText(u"Nowe Hasło"_s);
+    QLabel* secondCaption = addLabel(u"Label2"_s, QPoint(8, 48), font);
+    secondCaption->setText(u"Jeszcze raz nowe Hasło"_s);
     for (QLabel* label : findChildren<QLabel*>())
         label->adjustSize();
     auto* image = new QLabel(this);
@@ -45,8 +47,13 @@ TSetPass::TSetPass() : VdxDialog(u"TSetPass"_s, Frame::ToolWindow)
     image->setPixmap(ToolArtwork::keys(52));
     m_first = passwordBox(this, u"xiEdit1"_s, 16);
     m_second = passwordBox(this, u"xiEdit2"_s, 64);
+    // The captions name the fields, also for screen readers.
+    firstCaption->setBuddy(m_first);
+    secondCaption->setBuddy(m_second);
     auto* ok = addButton(u"XiButton1"_s, u"OK"_s, QRect(8, 92, 89, 30));
     auto* resign = addButton(u"XiButton2"_s, u"Zrezygnuj"_s, QRect(104, 92, 137, 30));
+    setEnterButton(ok);
+    setEscapeButton(resign);
     connect(ok, &QAbstractButton::clicked, this, &TSetPass::confirm);
     connect(resign, &QAbstractButton::clicked, this, &TSetPass::resign);
     m_first->setFocus();

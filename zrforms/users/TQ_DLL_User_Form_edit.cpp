@@ -32,15 +32,17 @@ TQ_DLL_User_Form_edit::TQ_DLL_User_Form_edit(PersonnelStore& store, const QStrin
     setWindowTitle(caption);
     setFixedSize(470, 420);
 
-    label(this, u"Label1"_s, u"Nazwisko"_s, {8, 12, 90, 17});
+    // Each caption labels its field, also for screen readers.
     m_surname = edit(this, u"Edit1"_s, {104, 8, 353, 23});
-    label(this, u"Label2"_s, u"Imie"_s, {8, 42, 90, 17});
+    label(this, u"Label1"_s, u"Nazwisko"_s, {8, 12, 90, 17})->setBuddy(m_surname);
     m_firstName = edit(this, u"Edit2"_s, {104, 38, 353, 23});
-    label(this, u"Label3"_s, u"Funkcja"_s, {8, 72, 90, 17});
+    label(this, u"Label2"_s, u"Imie"_s, {8, 42, 90, 17})->setBuddy(m_firstName);
     m_function = edit(this, u"Edit3"_s, {104, 68, 353, 23});
-    label(this, u"Label4"_s, u"Dział"_s, {8, 102, 90, 17});
+    label(this, u"Label3"_s, u"Funkcja"_s, {8, 72, 90, 17})->setBuddy(m_function);
     m_department = edit(this, u"Edit4"_s, {104, 98, 321, 23});
+    label(this, u"Label4"_s, u"Dział"_s, {8, 102, 90, 17})->setBuddy(m_department);
     auto* departmentButton = button(this, u"SpeedButton1"_s, u"..."_s, {430, 98, 27, 23});
+    departmentButton->setAccessibleName(u"Dział"_s);
     departmentButton->setEnabled(m_chooser != nullptr);
     label(this, u"Label5"_s, u"Status"_s, {8, 132, 90, 17});
     m_blocked = new QCheckBox(u"Zablokowany"_s, this);
@@ -56,6 +58,7 @@ TQ_DLL_User_Form_edit::TQ_DLL_User_Form_edit(PersonnelStore& store, const QStrin
     m_passImage->installEventFilter(this);
     m_passMask = label(this, u"Label9"_s, QString(), {104, 322, 321, 17});
     auto* passButton = button(this, u"XiButton3"_s, u"..."_s, {430, 318, 27, 23});
+    passButton->setAccessibleName(u"Hasło"_s);
 
     auto* ok = button(this, u"XiButton1"_s, u"OK"_s, {8, 380, 97, 29});
     auto* cancel = button(this, u"XiButton2"_s, u"Anuluj"_s, {112, 380, 97, 29});

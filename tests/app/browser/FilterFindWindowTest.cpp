@@ -10,11 +10,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using tv::app::T_pb;
@@ -119,6 +121,31 @@ TEST_F(FilterFindWindowTest, FindBoxMovesTheGrid)
     EXPECT_EQ(control<QTableView>(u"XDBGrid1"_s)->currentIndex().row(), m_window->products().recNo());
     box->close();
     EXPECT_EQ(m_services->Config.LayoutIni.readString(u"fbx1_11"_s, u"fraza"_s), u"ŚRUB"_s);
+}
+
+// The main window runs modally: the find box it opens must be its own window,
+// or the modal main window blocks the box's keys, mouse and activation.
+TEST_F(FilterFindWindowTest, FindBoxIsNotBlockedByTheModalMainWindow)
+{
+    T_pb& w = open({1, 2});
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(QGuiApplication::modalWindow(), w.windowHandle());
+    QTest::mouseClick(control<QAbstractButton>(u"XiButtonFind"_s), Qt::LeftButton);
+    tv::records::TZR_Filtry_Findbox1* box = m_services->Filters.findBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    // What exempts a window from an application-modal window's block.
+    EXPECT_TRUE(w.windowHandle()->isAncestorOf(box->windowHandle(), QWindow::IncludeTransients));
+    box->findChild<QAbstractButton*>(u"RadioButton2"_s)->click();
+    box->findChild<QLineEdit*>(u"Edit1"_s)->setText(u"śrub"_s);
+    w.products().first();
+    auto* next = box->findChild<QWidget*>(u"XiButton3"_s);
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, next->mapTo(box, next->rect().center()));
+    EXPECT_EQ(currentName(), u"Śruba"_s);
+    box->close();
+    w.hide();
 }
 
 // A preset filter of mode 2 starts set and cannot be changed by the user,

@@ -196,6 +196,28 @@ TEST_F(BrowseDatasetTest, FiltersOnTheClientSide)
     EXPECT_EQ(m_ds->rowCount(), 5);
 }
 
+// Filtering and sorting rebuild the view, which resets the views on it; they
+// hear the current row again even when it stays the same row.
+TEST_F(BrowseDatasetTest, RebuiltViewTellsTheCurrentRowAgain)
+{
+    ASSERT_TRUE(m_ds->setFilter(u"(grupa1= 3) "_s));
+    QSignalSpy changes(m_ds.get(), &BrowseDataset::currentChanged);
+    const std::function<void()> steps[] = {
+        [this] { m_ds->setFiltered(true); },
+        [this] { m_ds->setFiltered(false); },
+        [this] {
+            m_ds->sort({{u"grupa1"_s, true}});
+        },
+    };
+    for (const auto& step : steps) {
+        const int before = int(changes.count());
+        step();
+        ASSERT_EQ(changes.count(), before + 1);
+        EXPECT_EQ(changes.last().at(0).toInt(), m_ds->recNo());
+        EXPECT_EQ(m_ds->asInt(u"id"_s), 1);
+    }
+}
+
 TEST_F(BrowseDatasetTest, RefreshRereadsAndKeepsTheCurrentId)
 {
     m_ds->locateId(3);

@@ -7,6 +7,7 @@
 #include "users/TQ_DLL_User_Uprawnienia.h"
 #include "zrforms.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -213,6 +214,34 @@ TEST_F(UserWindowsTest, EditorRefusesEmptySurnameAndPassword)
     driver.expect(OkBox, [](ModalWindow& w) {
         EXPECT_EQ(w.text(u"Label1"_s), u"Nie podano hasła !"_s);
         w.click(u"XiButton1"_s);
+    });
+    window.addUser();
+    EXPECT_TRUE(window.rows().empty());
+}
+
+// Screen readers and the end-to-end test find the editor's fields by their
+// captions and the "..." buttons by what they choose.
+TEST_F(UserWindowsTest, EditorControlsAreNamedByTheirCaptions)
+{
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    TQ_DLL_User_Form window(handle(), settings(), nullptr);
+    ModalDriver driver;
+    driver.expect(Editor, [&](ModalWindow& w) {
+        const std::pair<const char*, QString> named[] = {
+            {"Edit1", u"Nazwisko"_s}, {"Edit2", u"Imie"_s},         {"Edit3", u"Funkcja"_s},
+            {"Edit4", u"Dział"_s},    {"SpeedButton1", u"Dział"_s}, {"XiButton3", u"Hasło"_s},
+        };
+        for (const auto& [object, caption] : named)
+            EXPECT_EQ(name(w.find<QWidget>(QString::fromLatin1(object))), caption) << object;
+        w.click(u"XiButton3"_s);
+        w.key(Qt::Key_Escape);
+    });
+    driver.expect(SetPass, [&](ModalWindow& w) {
+        EXPECT_EQ(name(w.find<QWidget>(u"xiEdit1"_s)), u"Nowe Hasło"_s);
+        EXPECT_EQ(name(w.find<QWidget>(u"xiEdit2"_s)), u"Jeszcze raz nowe Hasło"_s);
+        w.key(Qt::Key_Escape);
     });
     window.addUser();
     EXPECT_TRUE(window.rows().empty());
