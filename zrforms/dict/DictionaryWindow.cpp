@@ -29,6 +29,9 @@ DictionaryWindow::DictionaryWindow(db::DbHandle mainDb, int type, QWidget* paren
 
 DictionaryWindow::~DictionaryWindow()
 {
+    // The windows built on this one are gone by now; closing the list must
+    // not call their slots.
+    disconnect(m_list.get(), nullptr, this, nullptr);
     m_list->close();
     // Nothing of the window stays open in the host's connection.
     for (db::FbTransaction* t : {&m_readTransaction, &m_writeTransaction}) {

@@ -37,12 +37,6 @@ TZR_DLL_SlownikMemo::TZR_DLL_SlownikMemo(db::DbHandle mainDb, const QString& tit
     connect(&list(), &db::BrowseDataset::currentChanged, this, &TZR_DLL_SlownikMemo::showCurrent);
 }
 
-TZR_DLL_SlownikMemo::~TZR_DLL_SlownikMemo()
-{
-    // The base window closes the list after this part is gone.
-    disconnect(&list(), nullptr, this, nullptr);
-}
-
 void TZR_DLL_SlownikMemo::prepareList(db::BrowseDataset& list)
 {
     list.setSql(DictionaryStore::memoListSql());

@@ -15,7 +15,6 @@ class TZR_DLL_SlownikMemo final : public DictionaryWindow
 public:
     TZR_DLL_SlownikMemo(db::DbHandle mainDb, const QString& title, int type, bool showPanel,
                         QWidget* parent = nullptr);
-    ~TZR_DLL_SlownikMemo() override;
 
     void add() override;
     void edit() override;
